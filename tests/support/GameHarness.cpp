@@ -1,0 +1,1 @@
+#include "GameHarness.h"
