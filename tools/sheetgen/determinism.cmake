@@ -1,0 +1,27 @@
+# Runs the generator twice into fresh folders and fails unless both runs wrote the
+# same files byte for byte, images and sources alike.
+file(REMOVE_RECURSE ${WORK_DIR})
+foreach(run a b)
+  execute_process(COMMAND ${SHEETGEN} --manifest ${MANIFEST} --images ${WORK_DIR}/${run}/assets
+                          --sources ${WORK_DIR}/${run}/sheets
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "sheetgen failed in run ${run}")
+  endif()
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${WORK_DIR}/a ${WORK_DIR}/a/*)
+file(GLOB_RECURSE files_b RELATIVE ${WORK_DIR}/b ${WORK_DIR}/b/*)
+list(LENGTH files count)
+list(LENGTH files_b count_b)
+if(count EQUAL 0 OR NOT count EQUAL count_b)
+  message(FATAL_ERROR "the two runs wrote ${count} and ${count_b} files")
+endif()
+foreach(f IN LISTS files)
+  file(SHA256 ${WORK_DIR}/a/${f} hash_a)
+  file(SHA256 ${WORK_DIR}/b/${f} hash_b)
+  if(NOT hash_a STREQUAL hash_b)
+    message(FATAL_ERROR "the two runs differ in ${f}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
+message(STATUS "both runs wrote the same ${count} files")
