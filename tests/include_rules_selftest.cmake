@@ -1,0 +1,22 @@
+# Proves the include check bites: a tree with one engine file that includes a
+# game folder and one game file that includes SDL must be refused.
+set(tree ${WORK_DIR}/include_rules_selftest)
+file(REMOVE_RECURSE ${tree})
+file(WRITE ${tree}/engine/Bad.h "#include \"game/GameController.h\"\n")
+file(WRITE ${tree}/shell/Bad.cpp "#include <SDL.h>\n")
+file(WRITE ${tree}/engine/sdl/Fine.cpp "#include <SDL.h>\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${CHECK}
+  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the include check passed a tree that breaks the rules")
+endif()
+foreach(expected "engine/Bad.h" "shell/Bad.cpp")
+  string(FIND "${err}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the include check missed ${expected}:\n${err}")
+  endif()
+endforeach()
+string(FIND "${err}" "Fine.cpp" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the include check refused the desktop host's own SDL include")
+endif()
