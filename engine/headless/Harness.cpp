@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Analytics.h"
 #include "engine/System.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ Harness::Harness(double startMs, std::uint64_t seed) : documents_(makeTempDir())
     config.documents = documents_;
     config.assets = documents_ / "assets-none";
     rt_ = std::make_unique<Runtime>(config);
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    analytics_ = analytics.get();
+    rt_->setAnalytics(std::move(analytics));
 }
 
 Harness::~Harness() {
@@ -31,6 +35,8 @@ Harness::~Harness() {
     std::error_code ec;
     std::filesystem::remove_all(documents_, ec);
 }
+
+const std::vector<std::string>& Harness::analyticsEvents() const { return analytics_->events(); }
 
 void Harness::advanceFrames(int n) {
     for (int i = 0; i < n; ++i) rt_->advanceFrame();

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class RecordingAnalytics;
+
 class Harness {
 public:
     explicit Harness(double startMs = 10000, std::uint64_t seed = 1);
@@ -48,10 +50,13 @@ public:
     std::string dump() { return rt_->display().dump(); }
     LiveCounts live(const std::string& owner) { return rt_->live(owner); }
     const std::vector<std::string>& logLines() { return rt_->log().lines(); }
+    // Analytics events, kept in memory instead of the documents directory.
+    const std::vector<std::string>& analyticsEvents() const;
 
 private:
     std::filesystem::path documents_;
     std::unique_ptr<Runtime> rt_;
+    RecordingAnalytics* analytics_ = nullptr;
 };
 
 }  // namespace engine
