@@ -1,0 +1,88 @@
+#pragma once
+// Draws the display list into the window: every visible object in paint
+// order through its content transform and the letterbox, with drawn alpha,
+// tint, placeholders for missing art, sprite frames and particles at their
+// emitter's place.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/Display.h"
+#include "engine/Log.h"
+#include "engine/SpriteSheetData.h"
+#include "engine/sdl/FontCache.h"
+#include "engine/sdl/ImageLibrary.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Placeholder.h"
+#include "engine/sdl/QuadBatch.h"
+#include "engine/sdl/StampedCache.h"
+
+namespace engine::sdl {
+
+// What drawing a sprite needs of its sheet.
+struct SheetImage {
+    std::string imagePath;   // relative to the assets root
+    std::string descriptor;  // names the placeholder frames when the image is missing
+    const SpriteSheetData* data = nullptr;
+};
+using SheetLookup = std::function<const SheetImage*(int sheetId)>;
+
+// One live particle in its emitter group's coordinates.
+struct ParticleQuad {
+    std::string image;
+    double x = 0, y = 0;           // centre
+    double width = 16, height = 16;  // unscaled size
+    double pivotX = 0, pivotY = 0;   // turning point, offset from the image centre
+    double scale = 1;
+    double rotation = 0;  // degrees, clockwise
+    double alpha = 1;
+    bool additive = false;
+};
+using ParticleVisitor = std::function<void(const ParticleQuad&)>;
+using ParticleWalker = std::function<void(int emitterId, const ParticleVisitor&)>;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontCache& fonts, Log& log);
+
+    void setSheets(SheetLookup lookup) { sheets_ = std::move(lookup); }
+    void setParticles(ParticleWalker walker) { particles_ = std::move(walker); }
+
+    // Draws every object; the caller clears and presents.
+    void draw(const Display& display, const Letterbox& box);
+    // Ends a frame's drawing: queued quads go out, unused texts and placeholders age.
+    void endPass();
+
+    // Primitives, also used by host overlays. `toWindow` maps the box's own
+    // coordinates to window pixels.
+    void fillBox(const Affine& toWindow, double w, double h, QuadColor color);
+    void drawImage(const Affine& toWindow, const std::string& path, double w, double h, QuadColor color);
+    void drawText(const Affine& toWindow, const std::string& font, double size, const std::string& text, double w,
+                  double h, QuadColor color);
+    void drawSegment(const Affine& toWindow, Point a, Point b, double width, QuadColor color);
+
+    QuadBatch& batch() { return batch_; }
+    double contentScale() const { return scale_; }
+
+private:
+    void drawChildren(const Display& display, const Group& group, const Affine& t, double alpha);
+    void drawObject(const DisplayObject& o, const Affine& t, double alpha);
+    void drawSprite(const Sprite& s, const Affine& t, double alpha);
+    void drawParticles(const Emitter& e, const Affine& groupT, double alpha);
+    void quad(SDL_Texture* tex, SDL_BlendMode mode, const Affine& t, double x0, double y0, double x1, double y1,
+              float u0, float v0, float u1, float v1, QuadColor c);
+
+    SDL_Renderer* renderer_;
+    ImageLibrary& images_;
+    FontCache& fonts_;
+    Log& log_;
+    PlaceholderCache placeholders_;
+    StampedCache<std::tuple<std::string, int, std::string>> texts_;
+    QuadBatch batch_;
+    SheetLookup sheets_;
+    ParticleWalker particles_;
+    double scale_ = 1;
+};
+
+}  // namespace engine::sdl
