@@ -27,7 +27,8 @@ public:
     virtual void resume(int channel) = 0;
     virtual void setVolume(int channel, double volume) = 0;  // 0..1
 
-    // Channels whose sound ended by itself since the last call.
+    // Channels whose sound ended by itself since the last call; a channel
+    // stopped through stop() is not reported.
     virtual std::vector<int> pollFinished() = 0;
 
     // The whole mix held while the application is suspended; channel states

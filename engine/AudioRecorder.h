@@ -17,9 +17,9 @@ namespace engine {
 struct AudioCall {
     std::string op;  // "load", "release", "play", "stop", "pause", "resume", "volume", "suspend"
     int channel = 0;
-    std::string path;   // load, release, play
-    int plays = 0;      // play: 0 for ever
-    double value = 0;   // volume; suspend: 1 on, 0 off
+    std::string path;  // load, release, play
+    int plays = 0;     // play: 0 for ever
+    double value = 0;  // volume; load: 1 for a stream; suspend: 1 on, 0 off
     bool operator==(const AudioCall&) const = default;
 };
 
@@ -57,8 +57,10 @@ private:
         bool paused = false;
         Ticks pausedAt = 0;
     };
-    Ticks now() const;
+    // The clock as the mix sees it: held while suspended.
+    Ticks now() const { return suspended_ ? suspendedAt_ : clock_(); }
     void settle();
+    void forgetFinished(int channel);
 
     std::function<Ticks()> clock_;
     std::map<int, std::string> handles_;
@@ -69,7 +71,7 @@ private:
     std::vector<int> finished_;
     std::vector<AudioCall> calls_;
     bool suspended_ = false;
-    Ticks suspendedAt = 0;
+    Ticks suspendedAt_ = 0;
 };
 
 }  // namespace engine

@@ -122,9 +122,8 @@ private:
         double rate = 0, duration = 0, delay = 0;
         // per run
         bool done = false;
-        Ticks coveredTo = 0;      // continuous: emission counted up to here
-        std::int64_t owed = 0;    // continuous: milli-particles x ticks not yet emitted
-        std::uint64_t lastFrame = 0;  // never emits twice in one frame
+        Ticks coveredTo = 0;    // continuous: emission counted up to here
+        std::int64_t owed = 0;  // continuous: milli-particles x ticks not yet emitted
     };
     struct EmitterState {
         std::string name;
@@ -134,8 +133,7 @@ private:
         std::vector<Attachment> attachments;
         bool running = false;
         StartMode mode = StartMode::Continuous;
-        Ticks start = 0;
-        std::uint64_t restartFrame = 0;
+        Ticks start = 0;  // nominal: a loop restarts from the cycle's nominal end
         std::vector<Particle> particles;
     };
 
@@ -156,7 +154,6 @@ private:
     std::map<std::string, int> names_;
     int nextEmitter_ = 1;
     bool updating_ = false;
-    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -72,7 +72,9 @@ public:
     // Phase 6.
     void update();
 
+    // Bodies and listeners of the owner; listeners alone.
     void removeOwner(const std::string& owner);
+    void removeOwnerListeners(const std::string& owner);
     int countBodies(const std::string& owner) const;
     int countListeners(const std::string& owner) const;
 

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Analytics.h"
+#include "engine/AudioRecorder.h"
 #include "engine/Files.h"
 #include "engine/GameNetwork.h"
 #include "engine/Settings.h"
@@ -16,7 +17,11 @@ Runtime::Runtime(RuntimeConfig config)
       display_(log_),
       touch_(display_, [this] { return now(); }),
       tweens_(display_, [this] { return ticks_; }),
-      timers_([this] { return ticks_; }, [this] { return frame_; }) {
+      timers_([this] { return ticks_; }, [this] { return frame_; }),
+      sprites_(display_, log_, [this] { return ticks_; }),
+      audio_(log_, std::make_unique<AudioRecorder>([this] { return ticks_; })),
+      particles_(display_, random_, log_, [this] { return ticks_; }),
+      physics_(display_, log_) {
     const Poster poster = [this](std::function<void()> fn) { post(std::move(fn)); };
     settings_ = std::make_unique<Settings>(log_);
     files_ = std::make_unique<Files>(config_.documents, log_);
@@ -58,10 +63,13 @@ void Runtime::advanceFrame() {
     phase_ = Phase::Tweens;
     tweens_.update();
     phase_ = Phase::Sprites;
+    sprites_.update();
     phase_ = Phase::Frame;
     frames_.run();
     phase_ = Phase::Collisions;
+    physics_.update();
     phase_ = Phase::Particles;
+    particles_.update();
     phase_ = Phase::Render;
     if (render_) render_();
     phase_ = Phase::Idle;
@@ -75,6 +83,11 @@ LiveCounts Runtime::live(const std::string& owner) const {
     c.listeners = touch_.countListeners(owner);
     c.frameListeners = frames_.count(owner);
     c.appListeners = system_->countListeners(owner);
+    c.listeners += sprites_.countListeners(owner) + physics_.countListeners(owner);
+    c.sheets = sprites_.countSheets(owner);
+    c.sprites = sprites_.countSprites(owner);
+    c.sounds = audio_.countSounds(owner);
+    c.bodies = physics_.countBodies(owner);
     return c;
 }
 

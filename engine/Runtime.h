@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Display.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
+#include "engine/Physics.h"
 #include "engine/Random.h"
+#include "engine/Sprites.h"
 #include "engine/Timers.h"
 #include "engine/Touch.h"
 #include "engine/Tweens.h"
@@ -64,6 +68,10 @@ public:
     GameNetwork& gameNetwork() { return *gameNetwork_; }
     SocialClient& social() { return *social_; }
     Analytics& analytics() { return *analytics_; }
+    Sprites& sprites() { return sprites_; }
+    Audio& audio() { return audio_; }
+    Particles& particles() { return particles_; }
+    Physics& physics() { return physics_; }
     void setGameNetwork(std::unique_ptr<GameNetwork> n);
     void setSocialClient(std::unique_ptr<SocialClient> s);
     void setAnalytics(std::unique_ptr<Analytics> a);
@@ -105,6 +113,10 @@ private:
     Tweens tweens_;
     Timers timers_;
     FrameListeners frames_;
+    Sprites sprites_;
+    Audio audio_;
+    Particles particles_;
+    Physics physics_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<System> system_;

@@ -83,16 +83,59 @@ void Scope::removeAppEvent(const std::string& event, const std::string& key) {
     rt_.system().removeEventListener(event, owner_, key);
 }
 
+SheetId Scope::newSheet(const std::string& imagePath, SpriteSheetData data) {
+    return rt_.sprites().newSheet(imagePath, std::move(data), owner_);
+}
+
+SpriteSet Scope::newSet(SheetId sheet, int frameCount, const std::vector<SequenceSpec>& sequences) const {
+    return rt_.sprites().newSet(sheet, frameCount, sequences);
+}
+
+Handle<Sprite> Scope::newSprite(Handle<Group> parent, const SpriteSet& set) {
+    return rt_.sprites().newSprite(parent, set, owner_);
+}
+
+void Scope::onSprite(Handle<Sprite> sprite, const std::string& key, SpriteHandler fn) {
+    rt_.sprites().addListener(sprite, owner_, key, std::move(fn));
+}
+
+void Scope::removeSpriteListener(Handle<Sprite> sprite, const std::string& key) {
+    rt_.sprites().removeListener(sprite, owner_, key);
+}
+
+SoundId Scope::loadSound(const std::string& path) { return rt_.audio().loadSound(path, owner_); }
+
+SoundId Scope::loadStream(const std::string& path) { return rt_.audio().loadStream(path, owner_); }
+
+Handle<Emitter> Scope::newEmitter(Handle<Group> group, const std::string& name, const EmitterSpec& spec) {
+    return rt_.particles().newEmitter(group, name, spec, owner_);
+}
+
+bool Scope::addBody(Handle<DisplayObject> obj, BodyType type, BodyShape shape, Material material) {
+    return rt_.physics().addBody(obj, type, std::move(shape), material, owner_);
+}
+
+void Scope::onCollision(const std::string& key, CollisionHandler fn) {
+    rt_.physics().addCollisionListener(owner_, key, std::move(fn));
+}
+
+void Scope::removeCollision(const std::string& key) { rt_.physics().removeCollisionListener(owner_, key); }
+
 void Scope::cancelAll() {
     rt_.timers().cancelOwner(owner_);
     rt_.tweens().cancelOwner(owner_);
     rt_.touch().removeOwner(owner_);
     rt_.frames().removeOwner(owner_);
     rt_.system().removeOwner(owner_);
+    rt_.sprites().removeOwnerListeners(owner_);
+    rt_.physics().removeOwnerListeners(owner_);
 }
 
 void Scope::removeAll() {
     cancelAll();
+    rt_.sprites().disposeOwner(owner_);
+    rt_.audio().disposeOwner(owner_);
+    rt_.physics().removeOwner(owner_);
     rt_.display().removeOwner(owner_);
 }
 

@@ -61,9 +61,31 @@ public:
     void onAppEvent(const std::string& event, const std::string& key, std::function<void()> fn);
     void removeAppEvent(const std::string& event, const std::string& key);
 
+    // Sprite sheets and sprites; listeners keyed by (sprite, owner, key).
+    SheetId newSheet(const std::string& imagePath, SpriteSheetData data);
+    SpriteSet newSet(SheetId sheet, int frameCount, const std::vector<SequenceSpec>& sequences) const;
+    Handle<Sprite> newSprite(Handle<Group> parent, const SpriteSet& set);
+    void dispose(SheetId sheet) { rt_.sprites().dispose(sheet); }
+    void onSprite(Handle<Sprite> sprite, const std::string& key, SpriteHandler fn);
+    void removeSpriteListener(Handle<Sprite> sprite, const std::string& key);
+
+    // Sounds and streams by path.
+    SoundId loadSound(const std::string& path);
+    SoundId loadStream(const std::string& path);
+    void dispose(SoundId sound) { rt_.audio().dispose(sound); }
+
+    // A particle emitter in the group (null: the stage).
+    Handle<Emitter> newEmitter(Handle<Group> group, const std::string& name, const EmitterSpec& spec);
+
+    // Physics bodies on display objects, and the keyed collision listener.
+    bool addBody(Handle<DisplayObject> obj, BodyType type, BodyShape shape, Material material = {});
+    void onCollision(const std::string& key, CollisionHandler fn);
+    void removeCollision(const std::string& key);
+
     // Cancels every timer, tween, listener and per-frame listener of the owner.
     void cancelAll();
-    // cancelAll, and removes every display object the owner made.
+    // cancelAll, and removes every display object the owner made, with its
+    // sheets, sounds and bodies.
     void removeAll();
 
     LiveCounts live() const { return rt_.live(owner_); }

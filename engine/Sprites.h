@@ -142,7 +142,6 @@ private:
     struct SheetEntry {
         Sheet sheet;
         std::vector<int> sprites;
-        bool alive = true;
     };
 
     State* stateOf(Handle<Sprite> sprite);
@@ -153,6 +152,9 @@ private:
     std::int64_t stepForFrame(const State& s, int frame) const;
     std::int64_t scaledNow(const State& s) const;
     void runSprite(int spriteId);
+    // False once the sprite is gone or its pending events were dropped.
+    bool emit(int spriteId, std::uint64_t generation, const std::string& phase);
+    void compact(State& s);
     void forget(ObjId obj);
 
     Display& display_;
@@ -162,6 +164,8 @@ private:
     std::map<int, State> states_;  // by sprite id, which is creation order
     int nextSheet_ = 1;
     int nextSprite_ = 1;
+    int dispatching_ = 0;
+    const std::string noPath_;
 };
 
 }  // namespace engine
