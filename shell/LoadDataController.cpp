@@ -1,0 +1,77 @@
+#include "shell/LoadDataController.h"
+
+#include <algorithm>
+
+#include "engine/Files.h"
+#include "shell/Game.h"
+#include "shell/PlayerDataLines.h"
+
+namespace zandrel {
+
+LoadDataController::LoadDataController(Game& game) : game_(game) {}
+
+double LoadDataController::maxVolume() const { return game_.constants().MAX_VOLUME; }
+
+PlayerData LoadDataController::setDefaultData() const { return defaultPlayerData(maxVolume()); }
+
+PlayerData& LoadDataController::data() {
+    if (!PLAYER.DATA) {
+        game_.rt().log().line("loadData: record read before loadDataFile");
+        PLAYER.DATA = setDefaultData();
+    }
+    return *PLAYER.DATA;
+}
+
+void LoadDataController::loadDataFile() {
+    engine::Files& files = game_.rt().files();
+    const engine::ReadResult file = files.readLines(kFileName);
+    PLAYER.DATA = setDefaultData();
+    loaded_ = true;
+    PlayerData& record = *PLAYER.DATA;
+
+    switch (file.status) {
+        case engine::ReadStatus::Ok: {
+            // Line 14 and every later line are read as the last star line.
+            int counter = 1;
+            for (const std::string& line : file.lines) {
+                readDataLine(record, counter, line, maxVolume());
+                counter = std::min(counter + 1, kDataLineCount);
+            }
+            // The first character is always playable: character select opens on it.
+            record.CHARLOCKSTATE.SHADOW = 1;
+            break;
+        }
+        case engine::ReadStatus::Missing:
+            write(record);
+            break;
+        case engine::ReadStatus::Unreadable:
+            // Keep what may be the player's progress; the next save starts afresh.
+            if (files.rename(kFileName, kSetAsideName)) {
+                game_.rt().log().line("loadData: unreadable data.txt set aside as data.txt.bad");
+            } else {
+                savesBlocked_ = true;
+                game_.rt().log().line("loadData: unreadable data.txt kept; no saves in this run");
+            }
+            break;
+    }
+}
+
+bool LoadDataController::saveData() {
+    if (!loaded_) {
+        game_.rt().log().line("loadData: save before loadDataFile skipped");
+        return false;
+    }
+    if (savesBlocked_) {
+        game_.rt().log().line("loadData: save skipped, data.txt is kept as found");
+        return false;
+    }
+    return write(*PLAYER.DATA);
+}
+
+bool LoadDataController::write(const PlayerData& record) {
+    if (game_.rt().files().writeWhole(kFileName, dataFileText(record, maxVolume()))) return true;
+    game_.rt().log().line("loadData: save failed, data.txt keeps the last save");
+    return false;
+}
+
+}  // namespace zandrel
