@@ -28,6 +28,8 @@ Harness::Harness(double startMs, std::uint64_t seed) : documents_(makeTempDir())
     auto analytics = std::make_unique<RecordingAnalytics>();
     analytics_ = analytics.get();
     rt_->setAnalytics(std::move(analytics));
+    // The game seeds its generator from the wall clock; here that clock is the seed.
+    rt_->system().setWallSeconds(static_cast<std::int64_t>(seed));
 }
 
 Harness::~Harness() {
