@@ -78,7 +78,7 @@ public:
     bool hasType(const std::string& name) const;
 
     // A new emitter in the group (null: the stage). Under an existing name the
-    // spec is ignored, but the emitter moves on top of the given group.
+    // given settings are ignored, but the emitter moves on top of the group.
     Handle<Emitter> newEmitter(Handle<Group> group, const std::string& name, const EmitterSpec& spec,
                                const std::string& owner);
     Handle<Emitter> emitter(const std::string& name) const;
