@@ -1,5 +1,7 @@
 #include "app/TestScene.h"
 
+#include "sheets/enemyHitVFX.h"
+
 namespace zandrel::app {
 
 namespace {
@@ -69,12 +71,41 @@ void TestScene::start() {
     auto missing = s.newImageRect({}, "testScene/missingPicture.png", 140, 50);
     missing->x = 90;
     missing->y = 300;
-    auto sheetAsImage = s.newImageRect({}, "enemyHitVFX.png", 35, 84);
-    sheetAsImage->x = 290;
-    sheetAsImage->y = 300;
+    auto sheetAsImage = s.newImageRect({}, kSpriteSheet, 30, 72);
+    sheetAsImage->x = 295;
+    sheetAsImage->y = 262;
     auto button = s.newButton({}, "testScene/buttonUp.png", "testScene/buttonDown.png", 120, 40);
     button->x = 90;
     button->y = 360;
+
+    const engine::SheetId sheet = s.newSheet(kSpriteSheet, sheets::enemyHitVFX::getSpriteSheetData());
+    auto sprite = s.newSprite({}, s.newSet(sheet, 3, {}));
+    sprite->setReferencePoint(RefPoint::TopLeft);
+    sprite->x = kSpriteLeft;
+    sprite->y = kSpriteTop;
+    sprite->xScale = sprite->yScale = kSpriteScale;
+    auto flipping = s.newSprite({}, s.newSet(sheet, 3, {{"pulse", 1, 3, 900, 0}}));
+    flipping->x = 240;
+    flipping->y = 430;
+    flipping->xScale = flipping->yScale = 0.25;
+    rt_.sprites().prepare(flipping, "pulse");
+    rt_.sprites().play(flipping);
+
+    engine::ParticleType spark;
+    spark.image = "particles/star.png";
+    spark.speed = 40;
+    spark.spread = 360;
+    spark.life = 1500;
+    spark.fadeOut = -0.6;
+    spark.additive = true;
+    rt_.particles().newType("testSpark", spark);
+    s.newEmitter({}, "testSparks", {160, 440, 0, true, 1});
+    rt_.particles().attach("testSparks", "testSpark", 8, 1000, 0);
+    rt_.particles().start("testSparks", engine::StartMode::Continuous);
+    rt_.particles().setUpdating(true);
+
+    // A sound that does not ship: a logged no-op.
+    rt_.audio().play(s.loadSound("sfx/testScene.mp3"));
 
     // Something that moves, so a running window shows the frame loop.
     auto spinner = s.newRect({}, 290, 450, 24, 24);

@@ -29,9 +29,10 @@ inline constexpr Probe kLine{260, 130, 250, 250, 250};          // the middle of
 inline constexpr Probe kTopCover{160, -30, 20, 160, 60};        // art above the content, shown in a top band
 }  // namespace probes
 
-// Where the sprite of the test scene draws its sheet frame: the frame's
-// kept image is drawn unscaled with its top-left at this content point.
-inline constexpr double kSpriteLeft = 200, kSpriteTop = 300;
+// The sprite of the test scene shows frame 1 of this sheet, its box's
+// top-left corner at (kSpriteLeft, kSpriteTop), at half size.
+inline constexpr const char* kSpriteSheet = "enemyHitVFX.png";
+inline constexpr double kSpriteLeft = 200, kSpriteTop = 300, kSpriteScale = 0.5;
 
 class TestScene {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/System.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudioDevice.h"
 
 namespace engine::sdl {
 
@@ -52,6 +53,14 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
     display.setImageSizeProvider(
         [images](const std::string& path, double& w, double& h) { return images->fileSize(path, w, h); });
     rt_.system().setURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    if (!rt_.audio().setDevice(std::make_unique<SdlAudioDevice>(config.assets, log_)))
+        log_.line("host: sounds were loaded before the host started; they stay silent");
+    Sprites& sprites = rt_.sprites();
+    scene_->setSheets([&sprites](int id) { return sprites.sheet(id); });
+    Particles& particles = rt_.particles();
+    scene_->setParticles([&particles](int id, const std::function<void(const ParticleView&)>& visit) {
+        particles.forEachParticle(id, visit);
+    });
     rt_.setRenderer([this] {
         if (drawInRender_) drawAll();
     });
@@ -119,14 +128,14 @@ void DesktopHost::suspend() {
     if (quit_) return;
     suspended_ = true;
     clock_.pause();
-    if (audioPause_) audioPause_(true);
+    rt_.audio().setSuspended(true);
 }
 
 void DesktopHost::resume(std::uint64_t counterNow) {
     if (!suspended_ || quit_) return;
     suspended_ = false;
     clock_.resume(counterNow);
-    if (audioPause_) audioPause_(false);
+    rt_.audio().setSuspended(false);
     rt_.system().sendEvent("applicationResume");
 }
 

@@ -2,7 +2,9 @@
 // The desktop host: a resizable window showing the 320 x 480 content
 // letterboxed at any size, the frame loop on fixed 1/30 s steps, the mouse
 // as one finger, window events as application events, and the system's
-// alerts as a modal panel.
+// alerts as a modal panel. It also gives the runtime its desktop services:
+// real text metrics, image file sizes, the mixer as audio device and the
+// system's way to open web addresses.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -60,9 +62,6 @@ public:
     InputRouter& input() { return *router_; }
     bool screenshotSaved() const { return screenshotSaved_; }
 
-    // Suspend and resume hooks for the audio device (pause and resume the mix).
-    void setAudioPause(std::function<void(bool paused)> fn) { audioPause_ = std::move(fn); }
-
 private:
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& w);
@@ -84,7 +83,6 @@ private:
     std::unique_ptr<InputRouter> router_;
     FrameClock clock_;
     Letterbox box_;
-    std::function<void(bool)> audioPause_;
     bool drawInRender_ = false;
     bool drawn_ = false;
     bool suspended_ = false;

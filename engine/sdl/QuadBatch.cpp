@@ -13,6 +13,11 @@ void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode mode, const Point (&corn
         vertices_.push_back(
             SDL_Vertex{SDL_FPoint{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, c, uv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    if (record_) {
+        RecordedQuad q{texture, mode, {}};
+        for (int i = 0; i < 4; ++i) q.vertices[i] = vertices_[static_cast<std::size_t>(base + i)];
+        record_->push_back(q);
+    }
 }
 
 void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode mode, const Point (&corners)[4], float u0, float v0,

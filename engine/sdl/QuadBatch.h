@@ -13,6 +13,13 @@ struct QuadColor {
     Uint8 r = 255, g = 255, b = 255, a = 255;
 };
 
+// One quad as it went to SDL, for replaying the same drawing elsewhere.
+struct RecordedQuad {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_Vertex vertices[4];
+};
+
 class QuadBatch {
 public:
     explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -26,6 +33,8 @@ public:
              float v1, QuadColor color);
     void flush();
     int calls() const { return calls_; }
+    // Copies every quad added from now on into `out` (null stops it).
+    void record(std::vector<RecordedQuad>* out) { record_ = out; }
 
 private:
     SDL_Renderer* renderer_;
@@ -34,6 +43,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int calls_ = 0;
+    std::vector<RecordedQuad>* record_ = nullptr;
 };
 
 }  // namespace engine::sdl

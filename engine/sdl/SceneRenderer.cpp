@@ -140,11 +140,19 @@ void SceneRenderer::drawSegment(const Affine& t, Point a, Point b, double width,
     batch_.add(nullptr, SDL_BLENDMODE_BLEND, corners, 0, 0, 1, 1, color);
 }
 
+std::string sheetFrameLabel(const std::string& imagePath, int frame) {
+    const std::size_t slash = imagePath.find_last_of('/');
+    std::string stem = slash == std::string::npos ? imagePath : imagePath.substr(slash + 1);
+    const std::size_t dot = stem.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) stem.resize(dot);
+    return stem + " " + std::to_string(frame);
+}
+
 void SceneRenderer::drawSprite(const Sprite& s, const Affine& t, double alpha) {
     if (!sheets_ || s.sheetFrame < 1) return;
-    const SheetImage* sheet = sheets_(s.sheetId);
-    if (!sheet || !sheet->data || s.sheetFrame > static_cast<int>(sheet->data->frames.size())) return;
-    const SpriteFrame& f = sheet->data->frames[static_cast<std::size_t>(s.sheetFrame - 1)];
+    const Sheet* sheet = sheets_(s.sheetId);
+    if (!sheet || s.sheetFrame > static_cast<int>(sheet->data.frames.size())) return;
+    const SpriteFrame& f = sheet->data.frames[static_cast<std::size_t>(s.sheetFrame - 1)];
     const QuadColor c = colorOf(s.tint, alpha);
     // Sheet tables are in 1x points, so a sheet never takes an "@2x" file.
     if (const TextureEntry* e = images_.find(sheet->imagePath, false); e && e->width > 0 && e->height > 0) {
@@ -159,24 +167,26 @@ void SceneRenderer::drawSprite(const Sprite& s, const Affine& t, double alpha) {
     }
     const double w = f.spriteSourceSize.width, h = f.spriteSourceSize.height;
     if (w <= 0 || h <= 0) return;
-    const TextureEntry& ph = placeholders_.get(sheet->descriptor + " " + std::to_string(s.sheetFrame), w, h, scale_);
+    const TextureEntry& ph = placeholders_.get(sheetFrameLabel(sheet->imagePath, s.sheetFrame), w, h, scale_);
     quad(ph.texture.get(), SDL_BLENDMODE_BLEND, t, 0, 0, w, h, 0, 0, 1, 1, QuadColor{255, 255, 255, c.a});
 }
 
 void SceneRenderer::drawParticles(const Emitter& e, const Affine& groupT, double alpha) {
     if (!particles_ || alpha <= 0) return;
-    particles_(e.emitterId, [&](const ParticleQuad& p) {
+    particles_(e.emitterId, [&](const ParticleView& p) {
         const double a = alpha * p.alpha;
-        if (a <= 0 || p.scale <= 0 || p.width <= 0 || p.height <= 0) return;
+        if (a <= 0 || p.scale <= 0 || p.width <= 0 || p.height <= 0 || !p.image) return;
+        // (x, y) is where the pivot sits; the particle turns and scales about it.
         const Affine t = groupT * Affine::translate(p.x, p.y) * Affine::rotate(p.rotation) *
                          Affine::scale(p.scale, p.scale) *
                          Affine::translate(-p.width / 2 - p.pivotX, -p.height / 2 - p.pivotY);
         const SDL_BlendMode mode = p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         const QuadColor c{255, 255, 255, byte(a * 255)};
-        if (const TextureEntry* img = images_.find(p.image, false)) {
+        // Particle sizes are in 1x points too: never an "@2x" file.
+        if (const TextureEntry* img = images_.find(*p.image, false)) {
             quad(img->texture.get(), mode, t, 0, 0, p.width, p.height, 0, 0, 1, 1, c);
         } else {
-            const TextureEntry& ph = placeholders_.get(p.image, p.width, p.height, scale_);
+            const TextureEntry& ph = placeholders_.get(*p.image, p.width, p.height, scale_);
             quad(ph.texture.get(), mode, t, 0, 0, p.width, p.height, 0, 0, 1, 1, c);
         }
     });

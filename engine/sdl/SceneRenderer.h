@@ -10,7 +10,8 @@
 
 #include "engine/Display.h"
 #include "engine/Log.h"
-#include "engine/SpriteSheetData.h"
+#include "engine/Particles.h"
+#include "engine/Sprites.h"
 #include "engine/sdl/FontCache.h"
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/Letterbox.h"
@@ -20,27 +21,14 @@
 
 namespace engine::sdl {
 
-// What drawing a sprite needs of its sheet.
-struct SheetImage {
-    std::string imagePath;   // relative to the assets root
-    std::string descriptor;  // names the placeholder frames when the image is missing
-    const SpriteSheetData* data = nullptr;
-};
-using SheetLookup = std::function<const SheetImage*(int sheetId)>;
+// The loaded sheet of a sprite, by its id (null when gone).
+using SheetLookup = std::function<const Sheet*(int sheetId)>;
+// Visits the live particles of an emitter, in its group's coordinates.
+using ParticleWalker = std::function<void(int emitterId, const std::function<void(const ParticleView&)>&)>;
 
-// One live particle in its emitter group's coordinates.
-struct ParticleQuad {
-    std::string image;
-    double x = 0, y = 0;           // centre
-    double width = 16, height = 16;  // unscaled size
-    double pivotX = 0, pivotY = 0;   // turning point, offset from the image centre
-    double scale = 1;
-    double rotation = 0;  // degrees, clockwise
-    double alpha = 1;
-    bool additive = false;
-};
-using ParticleVisitor = std::function<void(const ParticleQuad&)>;
-using ParticleWalker = std::function<void(int emitterId, const ParticleVisitor&)>;
+// The label of a placeholder frame of a sheet without its image: the sheet's
+// descriptor (its image is named after it) and the frame number.
+std::string sheetFrameLabel(const std::string& imagePath, int frame);
 
 class SceneRenderer {
 public:

@@ -284,7 +284,7 @@ TEST_F(ImageDrawing, APressButtonShowsItsPressedImageWhilePressed) {
 TEST_F(ImageDrawing, ASpriteCutsItsFrameAndPlacesItInTheFrameBox) {
     for (const auto& [w, h] : {std::pair{320, 480}, std::pair{640, 960}}) {
         Drawing d(w, h, assets_);
-        const SheetImage sheet{"sheet.png", "hero", &sheet_};
+        const Sheet sheet{"sheet.png", sheet_, "t"};
         d.scene().setSheets([&](int id) { return id == 7 ? &sheet : nullptr; });
         auto s = d.display().newSprite({}, "t");
         s->sheetId = 7;
@@ -308,7 +308,7 @@ TEST_F(ImageDrawing, ASpriteCutsItsFrameAndPlacesItInTheFrameBox) {
 
 TEST_F(ImageDrawing, AMissingSheetDrawsEachFrameAsALabelledPlaceholderOfItsBox) {
     Drawing d(320, 480, assets_);
-    const SheetImage sheet{"spritesheets/none.png", "hero", &sheet_};
+    const Sheet sheet{"spritesheets/hero.png", sheet_, "t"};
     d.scene().setSheets([&](int) { return &sheet; });
     auto s = d.display().newSprite({}, "t");
     s->sheetFrame = 2;
@@ -320,7 +320,7 @@ TEST_F(ImageDrawing, AMissingSheetDrawsEachFrameAsALabelledPlaceholderOfItsBox) 
     const SDL_Color tint = placeholderTint("hero 2");
     EXPECT_TRUE(colourNear(d.at(137, 137), tint.r * 170 / 255, tint.g * 170 / 255, tint.b * 170 / 255));
     EXPECT_TRUE(colourNear(d.at(143, 120), 0, 0, 0));
-    EXPECT_TRUE(d.log().contains("missing image spritesheets/none.png"));
+    EXPECT_TRUE(d.log().contains("missing image spritesheets/hero.png"));
 }
 
 TEST_F(ImageDrawing, ParticlesDrawAtTheirEmitterPlaceWithNormalOrAdditiveBlending) {
@@ -333,10 +333,11 @@ TEST_F(ImageDrawing, ParticlesDrawAtTheirEmitterPlaceWithNormalOrAdditiveBlendin
     emitter->emitterId = 3;
     // Drawn above the particles, since it comes after the emitter.
     rect(d.display(), group, 50, 0, 10, 10, {0, 255, 0});
-    d.scene().setParticles([](int id, const ParticleVisitor& visit) {
+    const std::string dot = "particles/dot.png", none = "particles/missing.png";
+    d.scene().setParticles([&](int id, const std::function<void(const ParticleView&)>& visit) {
         if (id != 3) return;
-        ParticleQuad p;
-        p.image = "particles/dot.png";
+        ParticleView p;
+        p.image = &dot;
         p.x = 0;  // group coordinates
         p.width = p.height = 16;
         visit(p);
@@ -348,7 +349,7 @@ TEST_F(ImageDrawing, ParticlesDrawAtTheirEmitterPlaceWithNormalOrAdditiveBlendin
         p.x = -60;
         p.alpha = 0.5;
         p.additive = false;
-        p.image = "particles/missing.png";
+        p.image = &none;
         visit(p);
     });
     d.draw();

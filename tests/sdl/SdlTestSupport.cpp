@@ -7,6 +7,11 @@
 
 namespace engine::sdl::test {
 
+void useHeadlessDrivers() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
 Canvas::Canvas(int w, int h)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
       renderer_(SDL_CreateSoftwareRenderer(surface_.get())) {
@@ -26,10 +31,11 @@ Rgba Canvas::pixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-Rgba surfacePixel(SDL_Surface* s, int x, int y) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || x < 0 || y < 0 || x >= rgba->w || y >= rgba->h) return {-1, -1, -1, -1};
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+Picture::Picture(SDL_Surface* s) : rgba_(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {}
+
+Rgba Picture::at(int x, int y) const {
+    if (!rgba_ || x < 0 || y < 0 || x >= rgba_->w || y >= rgba_->h) return {-1, -1, -1, -1};
+    const auto* p = static_cast<const Uint8*>(rgba_->pixels) + y * rgba_->pitch + 4 * x;
     return {p[0], p[1], p[2], p[3]};
 }
 

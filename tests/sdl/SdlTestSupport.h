@@ -17,6 +17,10 @@ struct Rgba {
 
 inline const std::filesystem::path kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// Makes SDL use its offscreen video and dummy audio drivers, so the tests
+// need neither a display nor a sound card. Call before SDL starts.
+void useHeadlessDrivers();
+
 // A w x h RGBA surface with SDL's software renderer drawing into it.
 class Canvas {
 public:
@@ -32,8 +36,19 @@ private:
     RendererPtr renderer_;
 };
 
-// Reads a pixel of any surface (converted to RGBA).
-Rgba surfacePixel(SDL_Surface* s, int x, int y);
+// The pixels of a surface of any format, read as RGBA.
+class Picture {
+public:
+    explicit Picture(SDL_Surface* s);
+    bool ok() const { return rgba_ != nullptr; }
+    int width() const { return rgba_ ? rgba_->w : 0; }
+    int height() const { return rgba_ ? rgba_->h : 0; }
+    // Out of the picture: (-1, -1, -1, -1).
+    Rgba at(int x, int y) const;
+
+private:
+    SurfacePtr rgba_;
+};
 
 void writePng(const std::filesystem::path& path, int w, int h, const std::function<Rgba(int x, int y)>& colour);
 

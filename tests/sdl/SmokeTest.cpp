@@ -16,6 +16,7 @@
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/sdl/Letterbox.h"
+#include "sheets/enemyHitVFX.h"
 
 extern char** environ;
 
@@ -82,25 +83,55 @@ TEST_P(SmokeTest, TheProgramDrawsTheTestSceneInARealWindow) {
     const auto dir = engine::sdl::test::freshDir(std::string("smoke-") + run.name);
     const auto shot = dir / "shot.png";
     const std::string size = std::to_string(run.w) + "x" + std::to_string(run.h);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed; the mixer still opens
     const int rc = runLogged({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", ZANDREL_PROGRAM, "--scene", "test",
                               "--frames", "20", "--window", size, "--screenshot", shot.string()},
                              dir / "run.log");
     ASSERT_EQ(rc, 0) << "the program failed; its output:\n" << readAll(dir / "run.log");
 
-    engine::sdl::SurfacePtr image(IMG_Load(shot.c_str()));
-    ASSERT_TRUE(image) << "no screenshot at " << shot;
-    ASSERT_EQ(image->w, run.w);
-    ASSERT_EQ(image->h, run.h);
+    engine::sdl::SurfacePtr file(IMG_Load(shot.c_str()));
+    const engine::sdl::test::Picture image(file.get());
+    ASSERT_TRUE(image.ok()) << "no screenshot at " << shot;
+    ASSERT_EQ(image.width(), run.w);
+    ASSERT_EQ(image.height(), run.h);
 
     engine::Log log;
     engine::Display display(log);
     display.setPhysicalSize(run.w, run.h);
     const engine::sdl::Letterbox box = engine::sdl::Letterbox::fromScreen(display.screen());
-    for (const Check& c : run.checks) {
-        const engine::Point at = box.toWindow({c.x, c.y});
-        const Rgba got = engine::sdl::test::surfacePixel(image.get(), static_cast<int>(at.x), static_cast<int>(at.y));
-        EXPECT_TRUE(engine::sdl::test::colourNear(got, c.r, c.g, c.b, 4))
+    const auto pixel = [&](double x, double y) {
+        const engine::Point at = box.toWindow({x, y});
+        return image.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    for (const Check& c : run.checks)
+        EXPECT_TRUE(engine::sdl::test::colourNear(pixel(c.x, c.y), c.r, c.g, c.b, 4))
             << run.name << ": " << c.what << " at content (" << c.x << ", " << c.y << ")";
+
+    // The title is written: light pixels in its line, none of them magenta or red.
+    int light = 0;
+    for (double y = 205; y < 226; y += 0.5)
+        for (double x = 50; x < 270; x += 0.5) {
+            const Rgba p = pixel(x, y);
+            light += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    EXPECT_GT(light, 400) << run.name << ": the title's text";
+
+    // The sprite shows frame 1 of its sheet: the pixels of the sheet image
+    // where the frame's texture rectangle says, placed by its colour rectangle.
+    const std::filesystem::path sheetFile = std::filesystem::path(ZANDREL_ASSETS) / kSpriteSheet;
+    if (!std::filesystem::exists(sheetFile)) return;
+    engine::sdl::SurfacePtr sheetFileImage(IMG_Load(sheetFile.c_str()));
+    const engine::sdl::test::Picture sheet(sheetFileImage.get());
+    ASSERT_TRUE(sheet.ok());
+    const engine::SpriteFrame frame = sheets::enemyHitVFX::getSpriteSheetData().frames.at(0);
+    for (const auto& [du, dv] : {std::pair{12, 80}, std::pair{60, 78}, std::pair{100, 82}, std::pair{100, 50}}) {
+        const int u = frame.textureRect.x + du, v = frame.textureRect.y + dv;
+        const Rgba want = sheet.at(u, v);
+        ASSERT_EQ(want.a, 255) << "the probe needs an opaque sheet pixel";
+        const double x = kSpriteLeft + kSpriteScale * (frame.spriteColorRect.x + du + 0.5);
+        const double y = kSpriteTop + kSpriteScale * (frame.spriteColorRect.y + dv + 0.5);
+        EXPECT_TRUE(engine::sdl::test::colourNear(pixel(x, y), want.r, want.g, want.b, 6))
+            << run.name << ": sheet pixel (" << u << ", " << v << ") drawn at content (" << x << ", " << y << ")";
     }
 }
 
@@ -108,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     WindowSizes, SmokeTest,
     ::testing::Values(
         WindowRun{"default", 540, 960,
-                  with(sceneChecks(), {{"band above the cover", 160, -44, 0, 0, 0},
-                                       {"band below", 160, 500, 0, 0, 0}})},
+                  with(sceneChecks(), {{"cover in the top band", probes::kTopCover.x, probes::kTopCover.y,
+                                        probes::kTopCover.r, probes::kTopCover.g, probes::kTopCover.b},
+                                       {"bottom band", 160, 500, 0, 0, 0}})},
         // Not 2:3: black bands left and right.
         WindowRun{"square", 600, 600,
                   with(sceneChecks(), {{"left band", -40, 240, 0, 0, 0}, {"right band", 360, 240, 0, 0, 0},
