@@ -1,0 +1,28 @@
+#pragma once
+// The boss fights. Until they are built, a boss floor is won as soon as it
+// starts.
+#include <string>
+
+#include "engine/Scope.h"
+#include "shell/Constants.h"
+
+namespace zandrel {
+
+class Game;
+
+class BossController {
+public:
+    explicit BossController(Game& game);
+    void setupAllBossModes(const ModeSet& mode);
+    void startBossLevel(const std::string& bossType);
+    void pauseBossLvl();
+    void resumeBossLvl();
+    void removeBossListerners();
+    void removeBossLvl();
+
+private:
+    Game& game_;
+    engine::Scope scope_;
+};
+
+}  // namespace zandrel

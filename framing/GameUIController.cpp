@@ -1,0 +1,39 @@
+#include "framing/GameUIController.h"
+
+#include "game/GameController.h"
+#include "shell/MenuController.h"
+#include "shell/Game.h"
+
+namespace zandrel {
+
+GameUIController::GameUIController(Game& game) : game_(game), scope_(game.rt(), "GameUIController") {}
+
+void GameUIController::setPrevHighscore(long long highscore) { prevHighscore_ = highscore; }
+
+void GameUIController::setStarRatingScore(long long staminaScore, long long timeBonus, int stars) {
+    staminaScore_ = staminaScore;
+    timeBonus_ = timeBonus;
+    stars_ = stars;
+}
+
+void GameUIController::starRatingScreen() {
+    GameController& run = game_.gameController();
+    if (run.returnRoundCount() >= run.returnTotalLvls()) {
+        run.calScores();
+        game_.menuController().tabsMenu();
+        game_.menuController().mainMenu(true);
+        return;
+    }
+    run.setupCurrentRound();
+}
+
+void GameUIController::showStarsAwarded(int) {}
+
+void GameUIController::winClanScreen() { game_.gameController().setupCurrentRound(); }
+
+void GameUIController::loseClanScreen() {
+    game_.menuController().tabsMenu();
+    game_.menuController().mainMenu(true);
+}
+
+}  // namespace zandrel

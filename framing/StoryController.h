@@ -1,0 +1,22 @@
+#pragma once
+// Story sequences. Until they are built, a story step is over at once.
+#include <string>
+
+#include "engine/Scope.h"
+
+namespace zandrel {
+
+class Game;
+
+class StoryController {
+public:
+    explicit StoryController(Game& game);
+    void playerClanStartStory();
+    void introClanStory();
+
+private:
+    Game& game_;
+    engine::Scope scope_;
+};
+
+}  // namespace zandrel

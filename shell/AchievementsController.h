@@ -1,0 +1,27 @@
+#pragma once
+// The award service. Until the awards are built, the achievements page is
+// its background alone and no award is ever due.
+#include <string>
+
+#include "engine/Scope.h"
+
+namespace zandrel {
+
+class Game;
+
+class AchievementsController {
+public:
+    explicit AchievementsController(Game& game);
+    void achievementScreen();
+    void setupAchievementScreen();
+    void removeAchievementListeners(bool closeCard);
+    // The chain of pending easter eggs at start-up, and the logo's egg.
+    void checkReviewEggAchievements();
+    void checkHitGongEggAchievements();
+
+private:
+    Game& game_;
+    engine::Scope scope_;
+};
+
+}  // namespace zandrel
