@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/Constants.h"
+#include "shell/DisplayController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "shell/OptionsPageStandIn.h"
@@ -279,9 +280,19 @@ void OptionsController::playBimboBossSFX(std::string_view kind) { playBossEffect
 
 void OptionsController::optionsScreen() {
     if (armed_) removeOptionsListeners();
-    if (!standInLayer_.isNull()) standInLayer_->removeSelf();
+    removeStandIn();
+    game_.displayController().displayOptionsScreen();
+    // The page builder does not return the controls yet: a stand-in layer
+    // holds them, hidden until the page is wired so that it never shows over
+    // the page folding away.
     standInLayer_ = scope_.newGroup();
+    standInLayer_->isVisible = false;
     view_ = buildOptionsPageStandIn(scope_, standInLayer_, data());
+}
+
+void OptionsController::removeStandIn() {
+    if (!standInLayer_.isNull()) standInLayer_->removeSelf();
+    standInLayer_ = {};
 }
 
 void OptionsController::setupOptionsScreen() {
@@ -301,6 +312,7 @@ void OptionsController::setupOptionsScreen() {
     // A drag may end anywhere (over the tab bar, off the window, cancelled);
     // wherever it ends, the slider lets go.
     scope_.onScreenTouch(kTouchEnds, [this](const engine::TouchEvent& e) { onScreenTouch(e); });
+    standInLayer_->isVisible = true;
     armed_ = true;
 }
 
@@ -317,6 +329,8 @@ void OptionsController::removeOptionsListeners() {
     scope_.removeTap(v.tutBtn.off, kTutOff);
     scope_.removeTap(v.vibBtn.on, kVibOn);
     scope_.removeTap(v.vibBtn.off, kVibOff);
+    // The stand-in goes as the page starts to fold; the real page folds away whole.
+    removeStandIn();
 }
 
 engine::Result OptionsController::onKnobTouch(Slider slider) {

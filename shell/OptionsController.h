@@ -137,6 +137,7 @@ private:
     engine::Result onTutorialTap(bool on);
     engine::Result onVibrationTap(bool on);
     void setTutorialFlags(bool pending);
+    void removeStandIn();
 
     Game& game_;
     engine::Scope scope_;
