@@ -55,7 +55,10 @@ bool InputRouter::handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE && overlay_.showing()) {
-                if (owner_ == Owner::Panel) owner_ = Owner::None;
+                if (owner_ == Owner::Panel) {
+                    owner_ = Owner::None;
+                    if (capture_) capture_(false);
+                }
                 overlay_.escape();
                 return true;
             }

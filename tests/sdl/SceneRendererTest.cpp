@@ -365,6 +365,42 @@ TEST_F(ImageDrawing, ParticlesDrawAtTheirEmitterPlaceWithNormalOrAdditiveBlendin
     EXPECT_TRUE(colourNear(d.at(100, 100), 0, 0, 0));
 }
 
+TEST_F(ImageDrawing, AParticleTurnsAndScalesAboutItsPivotAndNeverTakesTheDoubleSizeFile) {
+    test::writePng(assets_ / "particles/bar.png", 4, 4, [](int, int) { return Rgba{250, 250, 0, 255}; });
+    test::writePng(assets_ / "particles/bar@2x.png", 8, 8, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    for (const auto& [w, h] : {std::pair{320, 480}, std::pair{640, 960}}) {
+        Drawing d(w, h, assets_);
+        auto emitter = d.display().newEmitter({}, "t");
+        emitter->emitterId = 1;
+        const std::string bar = "particles/bar.png";
+        d.scene().setParticles([&](int, const std::function<void(const ParticleView&)>& visit) {
+            // A 20 x 4 bar pinned at its left end, turned to point down, twice as long.
+            ParticleView p;
+            p.image = &bar;
+            p.x = 100;
+            p.y = 100;
+            p.width = 20;
+            p.height = 4;
+            p.pivotX = -10;
+            p.scale = 2;
+            p.rotation = 90;
+            visit(p);
+        });
+        d.draw();
+        EXPECT_TRUE(colourNear(d.at(100, 105), 250, 250, 0)) << w;
+        EXPECT_TRUE(colourNear(d.at(100, 137), 250, 250, 0)) << w;
+        EXPECT_TRUE(colourNear(d.at(100, 143), 0, 0, 0)) << w;
+        EXPECT_TRUE(colourNear(d.at(100, 96), 0, 0, 0)) << w;
+        EXPECT_TRUE(colourNear(d.at(106, 120), 0, 0, 0)) << w;
+    }
+}
+
+TEST(SheetFrameLabels, NameTheDescriptorAndTheFrame) {
+    EXPECT_EQ(sheetFrameLabel("spritesheets/enemies/normalFlip.png", 3), "normalFlip 3");
+    EXPECT_EQ(sheetFrameLabel("enemyHitVFX.png", 1), "enemyHitVFX 1");
+    EXPECT_EQ(sheetFrameLabel("objects/heart", 12), "heart 12");
+}
+
 TEST_F(ImageDrawing, TextsDrawInTheirBoxInTheirColourWithRealMetrics) {
     Drawing d(320, 480, assets_);
     auto t = d.display().newText({}, "HHHH", "goodDog", 40, "t");

@@ -10,6 +10,9 @@ namespace engine::sdl::test {
 void useHeadlessDrivers() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // The offscreen driver would load the system's EGL to offer GL, which
+    // these tests never use; the library leaks when it is unloaded.
+    setenv("SDL_VIDEO_EGL_DRIVER", "no-egl-in-tests", 1);
 }
 
 Canvas::Canvas(int w, int h)

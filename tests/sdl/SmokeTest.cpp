@@ -84,6 +84,8 @@ TEST_P(SmokeTest, TheProgramDrawsTheTestSceneInARealWindow) {
     const auto shot = dir / "shot.png";
     const std::string size = std::to_string(run.w) + "x" + std::to_string(run.h);
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed; the mixer still opens
+    // In a sanitizer build, the X and GL libraries' own leftovers are not ours to report.
+    setenv("LSAN_OPTIONS", "suppressions=" ZANDREL_LSAN_SUPPRESSIONS, 1);
     const int rc = runLogged({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", ZANDREL_PROGRAM, "--scene", "test",
                               "--frames", "20", "--window", size, "--screenshot", shot.string()},
                              dir / "run.log");
