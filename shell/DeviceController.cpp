@@ -3,6 +3,7 @@
 #include "engine/Settings.h"
 #include "engine/System.h"
 #include "shell/Game.h"
+#include "shell/OptionsController.h"
 
 namespace zandrel {
 
@@ -24,7 +25,7 @@ void DeviceController::checkCurrDevice() {
         .storySlideY = android ? 5.0 : 38.0,
     };
     audioFormat_ = android ? ".mp3" : ".caf";
-    // The audio layer takes the extension here (setAudioFormat) once it lands.
+    game_.optionsController().setAudioFormat(audioFormat_);
 }
 
 std::optional<SpecValue> DeviceController::returnSpecsVar(std::string_view key) const {

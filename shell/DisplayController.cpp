@@ -10,7 +10,9 @@
 #include "shell/Constants.h"
 #include "shell/DeviceController.h"
 #include "shell/Game.h"
+#include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
+#include "shell/OptionsPageControls.h"
 #include "shell/OptionsController.h"
 #include "shell/ParticlesController.h"
 #include "engine/System.h"
@@ -347,16 +349,22 @@ void DisplayController::displayAchievementsScreen() {
 
 void DisplayController::animAchievementsScreen() { foldPage(achievementsDisplayGroup_); }
 
-void DisplayController::displayOptionsScreen() {
+OptionsView DisplayController::displayOptionsScreen() {
     buildPage(optionsDisplayGroup_, "main/mainBG.png");
     optionsDisplayGroup_->name = "optionsPage";
     auto title = scope_.newImageRect(optionsDisplayGroup_, "options/title1.png", 260, 55);
     title->x = 160;
     title->y = 52;
+    OptionsView view = buildOptionsPageControls(scope_, optionsDisplayGroup_, *game_.loadDataController().PLAYER.DATA);
     bringBordersFront();
+    return view;
 }
 
-void DisplayController::animOptionsScreen() { foldPage(optionsDisplayGroup_); }
+void DisplayController::animOptionsScreen() {
+    // The volumes and switches changed on the page survive from here on.
+    game_.loadDataController().saveData();
+    foldPage(optionsDisplayGroup_);
+}
 
 void DisplayController::displayStoryScreen() {
     storyPaginationGroup_->removeSelf();

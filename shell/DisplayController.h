@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Scope.h"
+#include "shell/OptionsView.h"
 
 namespace zandrel {
 
@@ -62,7 +63,7 @@ public:
     // and the shared fold.
     void displayAchievementsScreen();
     void animAchievementsScreen();
-    void displayOptionsScreen();
+    OptionsView displayOptionsScreen();
     void animOptionsScreen();
     void displayStoryScreen();
     void animStoryScreen();

@@ -7,7 +7,6 @@
 #include "shell/DisplayController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
-#include "shell/OptionsPageStandIn.h"
 
 namespace zandrel {
 
@@ -280,19 +279,7 @@ void OptionsController::playBimboBossSFX(std::string_view kind) { playBossEffect
 
 void OptionsController::optionsScreen() {
     if (armed_) removeOptionsListeners();
-    removeStandIn();
-    game_.displayController().displayOptionsScreen();
-    // The page builder does not return the controls yet: a stand-in layer
-    // holds them, hidden until the page is wired so that it never shows over
-    // the page folding away.
-    standInLayer_ = scope_.newGroup();
-    standInLayer_->isVisible = false;
-    view_ = buildOptionsPageStandIn(scope_, standInLayer_, data());
-}
-
-void OptionsController::removeStandIn() {
-    if (!standInLayer_.isNull()) standInLayer_->removeSelf();
-    standInLayer_ = {};
+    view_ = game_.displayController().displayOptionsScreen();
 }
 
 void OptionsController::setupOptionsScreen() {
@@ -312,7 +299,6 @@ void OptionsController::setupOptionsScreen() {
     // A drag may end anywhere (over the tab bar, off the window, cancelled);
     // wherever it ends, the slider lets go.
     scope_.onScreenTouch(kTouchEnds, [this](const engine::TouchEvent& e) { onScreenTouch(e); });
-    standInLayer_->isVisible = true;
     armed_ = true;
 }
 
@@ -329,8 +315,6 @@ void OptionsController::removeOptionsListeners() {
     scope_.removeTap(v.tutBtn.off, kTutOff);
     scope_.removeTap(v.vibBtn.on, kVibOn);
     scope_.removeTap(v.vibBtn.off, kVibOff);
-    // The stand-in goes as the page starts to fold; the real page folds away whole.
-    removeStandIn();
 }
 
 engine::Result OptionsController::onKnobTouch(Slider slider) {

@@ -137,7 +137,6 @@ private:
     engine::Result onTutorialTap(bool on);
     engine::Result onVibrationTap(bool on);
     void setTutorialFlags(bool pending);
-    void removeStandIn();
 
     Game& game_;
     engine::Scope scope_;
@@ -150,7 +149,6 @@ private:
     std::vector<BossLoop> bossLoops_;
 
     std::optional<OptionsView> view_;
-    engine::Handle<engine::Group> standInLayer_;
     std::optional<Slider> selected_;
     bool armed_ = false;
 };

@@ -1,4 +1,4 @@
-#include "shell/OptionsPageStandIn.h"
+#include "shell/OptionsPageControls.h"
 
 namespace zandrel {
 
@@ -50,7 +50,7 @@ void makeSwitch(engine::Scope& scope, engine::Handle<engine::Group> layer, doubl
 
 }  // namespace
 
-OptionsView buildOptionsPageStandIn(engine::Scope& scope, engine::Handle<engine::Group> layer,
+OptionsView buildOptionsPageControls(engine::Scope& scope, engine::Handle<engine::Group> layer,
                                     const PlayerData& data) {
     OptionsView view;
     view.hitarea = makeArea(scope, layer, 160, 210, 320, 420);

@@ -1,15 +1,14 @@
 #pragma once
-// A stand-in for the options page's build until the page builder returns its
-// record: only the objects the options logic touches, at the page's
-// positions (sliders from x 50, music at y 151, sound at y 247, the two
-// switches at y 358), without the background, titles, tracks or fold.
+// The options page's controls at their places (sliders from x 50, music at
+// y 151, sound at y 247, the two switches at y 358): what the options logic
+// touches. The page builder puts them into the page layer.
 #include "engine/Scope.h"
 #include "shell/OptionsView.h"
 #include "shell/PlayerData.h"
 
 namespace zandrel {
 
-OptionsView buildOptionsPageStandIn(engine::Scope& scope, engine::Handle<engine::Group> layer,
+OptionsView buildOptionsPageControls(engine::Scope& scope, engine::Handle<engine::Group> layer,
                                     const PlayerData& data);
 
 }  // namespace zandrel

@@ -266,9 +266,13 @@ TEST(OptionsThroughTheMenu, TheOptionsTabWiresThePageAfterItsFoldAndLeavingItUnw
     EXPECT_DOUBLE_EQ(data.MUSIC_VOL, 50);
     EXPECT_DOUBLE_EQ(h.rt().audio().volume(OptionsController::kMusicChannel), 0.25);
 
-    h.tap(40, 450);  // home
-    EXPECT_FALSE(oc.optionsView()->musicBtn.exists());
+    h.tap(40, 450);  // home: the page folds away whole, its knobs with it
     ASSERT_TRUE(h.runUntil([&] { return !menu.pageAnimBusy(); }, 60));
+    EXPECT_FALSE(oc.optionsView()->musicBtn.exists());
+    // Leaving the page saved the new volume.
+    const auto saved = h.rt().files().readLines("data.txt");
+    ASSERT_FALSE(saved.lines.empty());
+    EXPECT_EQ(saved.lines[0], "50, 200");
     h.drag(108, kMusicRow, 200, kMusicRow);
     EXPECT_DOUBLE_EQ(data.MUSIC_VOL, 50);
 }
