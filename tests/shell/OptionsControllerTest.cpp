@@ -1,6 +1,7 @@
 // The options page's logic through real touches: the two volume sliders,
 // the tutorial and vibration switches, and what each one saves.
 #include "OptionsTestSupport.h"
+#include "engine/Files.h"
 #include "shell/MenuController.h"
 
 namespace {
