@@ -1,0 +1,44 @@
+#pragma once
+// The pictures of each character on the select screens, by clan index
+// (0 for Old Bird, 6 for Infected).
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace zandrel {
+
+struct ImageSpec {
+    std::string_view path;
+    double width = 0;
+    double height = 0;
+};
+
+struct CharacterArt {
+    std::string_view select;    // the large picture of an unlocked card
+    std::string_view lock;      // the large picture of a locked card
+    std::string_view unselect;  // the small picture
+    ImageSpec desc;
+    std::optional<std::string_view> lockDesc;                   // Shadow is never locked
+    std::optional<std::array<std::string_view, 2>> skillIcons;  // Infected has no skills
+    std::string_view skillWord;                                 // names the skill description images
+};
+
+const CharacterArt& characterArt(std::size_t clan);
+
+// The stage list's picture of a clan's stage.
+std::string_view clanStageImage(std::size_t clan);
+
+// One skill's icon in the skill description's demo: where it pops up, or
+// for Inner Peace where it waits before it flies.
+struct SkillDemoIcon {
+    std::string_view path;
+    double width = 51, height = 51;
+    double x = 0, y = 185;
+    bool flies = false;
+};
+
+// For the six playable characters and skills 1 and 2; nothing otherwise.
+std::optional<SkillDemoIcon> skillDemoIcon(std::size_t clan, int skillNo);
+
+}  // namespace zandrel

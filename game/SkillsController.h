@@ -1,0 +1,36 @@
+#pragma once
+// The player's two skills. For now it binds the played character's skill
+// ids to the two slots; firing them comes with the game round.
+#include <string>
+#include <string_view>
+
+#include "engine/Scope.h"
+
+namespace zandrel {
+
+class Game;
+
+// The ids of the two skills of the character played; both empty before
+// setupCharSkill and for a character without skills.
+struct SkillSlots {
+    std::string skill1;
+    std::string skill2;
+    bool operator==(const SkillSlots&) const = default;
+};
+
+class SkillsController {
+public:
+    explicit SkillsController(Game& game);
+
+    // Binds both slots to the character's two skills; any other id leaves
+    // them empty.
+    void setupCharSkill(std::string_view character);
+    const SkillSlots& returnSkillSlots() const { return slots_; }
+
+private:
+    Game& game_;
+    engine::Scope scope_;
+    SkillSlots slots_;
+};
+
+}  // namespace zandrel
