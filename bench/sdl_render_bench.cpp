@@ -145,7 +145,7 @@ int main() {
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     ImageLibrary images(renderer.get(), assets, log);
     FontCache fonts(FontLocator(assets / "fonts", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), log);
-    SceneRenderer scene(renderer.get(), images, fonts, log);
+    SceneRenderer scene(renderer.get(), images, fonts);
     rt.display().setTextMeasurer(
         [&fonts](const std::string& f, double size, const std::string& t) { return fonts.measure(f, size, t); });
     scene.setSheets([&rt](int id) { return rt.sprites().sheet(id); });

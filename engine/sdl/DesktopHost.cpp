@@ -37,7 +37,7 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
 
     images_ = std::make_unique<ImageLibrary>(renderer_.get(), config.assets, log_);
     fonts_ = std::make_unique<FontCache>(FontLocator(config.assets / "fonts", config.fontFallback), log_);
-    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), *images_, *fonts_, log_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), *images_, *fonts_);
     FontCache* fonts = fonts_.get();
     const TextMeasurer measure = [fonts](const std::string& font, double size, const std::string& text) {
         return fonts->measure(font, size, text);

@@ -19,8 +19,8 @@ double linearScale(const Affine& t) { return std::sqrt(std::abs(t.determinant())
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontCache& fonts, Log& log)
-    : renderer_(renderer), images_(images), fonts_(fonts), log_(log), placeholders_(renderer, fonts),
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontCache& fonts)
+    : renderer_(renderer), images_(images), fonts_(fonts), placeholders_(renderer, fonts),
       batch_(renderer) {}
 
 void SceneRenderer::draw(const Display& display, const Letterbox& box) {

@@ -9,7 +9,6 @@
 #include <tuple>
 
 #include "engine/Display.h"
-#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Sprites.h"
 #include "engine/sdl/FontCache.h"
@@ -32,7 +31,7 @@ std::string sheetFrameLabel(const std::string& imagePath, int frame);
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontCache& fonts, Log& log);
+    SceneRenderer(SDL_Renderer* renderer, ImageLibrary& images, FontCache& fonts);
 
     void setSheets(SheetLookup lookup) { sheets_ = std::move(lookup); }
     void setParticles(ParticleWalker walker) { particles_ = std::move(walker); }
@@ -64,7 +63,6 @@ private:
     SDL_Renderer* renderer_;
     ImageLibrary& images_;
     FontCache& fonts_;
-    Log& log_;
     PlaceholderCache placeholders_;
     StampedCache<std::tuple<std::string, int, std::string>> texts_;
     QuadBatch batch_;

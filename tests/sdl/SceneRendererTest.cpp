@@ -27,7 +27,7 @@ public:
           display_(log_),
           images_(canvas_.renderer(), assets, log_),
           fonts_(FontLocator(assets / "fonts", test::kDejaVu), log_),
-          scene_(canvas_.renderer(), images_, fonts_, log_) {
+          scene_(canvas_.renderer(), images_, fonts_) {
         display_.setPhysicalSize(w, h);
         display_.setTextMeasurer(
             [this](const std::string& f, double s, const std::string& t) { return fonts_.measure(f, s, t); });
