@@ -1,10 +1,10 @@
 #include "framing/CharacterController.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/Analytics.h"
 #include "framing/CharacterIds.h"
-#include "framing/StageRows.h"
 #include "framing/UnlockRules.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
@@ -363,8 +363,14 @@ void CharacterController::removeModeSelectListerners() {
         scope_.removeTouch(button, "mode");
 }
 
+bool CharacterController::touchBeganOn(engine::Handle<engine::DisplayObject> button) const {
+    // A press button holds the touch from its start, so only a touch begun on
+    // it ends there with the focus.
+    return game_.rt().touch().focus() == button;
+}
+
 engine::Result CharacterController::onModeTouch(engine::Handle<engine::Button> button, const engine::TouchEvent& e) {
-    if (e.phase != "ended") return engine::Result::Stop;
+    if (e.phase != "ended" || !touchBeganOn(button)) return engine::Result::Stop;
     const std::string mode = button->strings["modeName"];
     game_.optionsController().playSubMenuBtnSFX();
     removeModeSelectListerners();
@@ -406,18 +412,21 @@ void CharacterController::removeStageSelectListerners() {
 engine::Result CharacterController::onStageTouch(engine::Handle<engine::DisplayObject> target,
                                                  const engine::TouchEvent& e) {
     if (e.phase != "ended") return engine::Result::Stop;
+    // A locked row carries no floor.
     const std::string name = target->name;
-    if (name.empty() || name == kLockedStage) return engine::Result::Stop;
+    int floor = 0;
+    if (std::from_chars(name.data(), name.data() + name.size(), floor).ec != std::errc{} || floor < 1)
+        return engine::Result::Stop;
     removeStageSelectListerners();
     game_.optionsController().removeMenuBGMusic();
     game_.optionsController().removeMainMenuSFX();
     game_.characterDisplayController().animStageScreenUp();
-    game_.gameController().startGameScreen(std::stoi(name));
+    game_.gameController().startGameScreen(floor);
     return engine::Result::Stop;
 }
 
 engine::Result CharacterController::onStageBackTouch(const engine::TouchEvent& e) {
-    if (e.phase != "ended") return engine::Result::Stop;
+    if (e.phase != "ended" || !touchBeganOn(stageBackBtn_)) return engine::Result::Stop;
     removeStageSelectListerners();
     GameDisplayController& level = game_.gameDisplayController();
     level.removeLiftTransit();

@@ -64,6 +64,7 @@ private:
     engine::Result onModeTouch(engine::Handle<engine::Button> button, const engine::TouchEvent& e);
     engine::Result onStageTouch(engine::Handle<engine::DisplayObject> target, const engine::TouchEvent& e);
     engine::Result onStageBackTouch(const engine::TouchEvent& e);
+    bool touchBeganOn(engine::Handle<engine::DisplayObject> button) const;
 
     void moveCards(double step);
     void markFrontCard();

@@ -135,6 +135,7 @@ CharSelectScreen CharacterDisplayController::displayCharacterScreen(bool fromSta
     s.lockDesc =
         placed(scope_.newImageRect(infoLayer_, "selectChars/charLockTwoFaceDesc.png", 190, 112), 160, 389, "lockDesc");
     s.lockDesc->setAlpha(0);
+    game_.displayController().bringBordersFront();
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "framing/CharacterArt.h"
 #include "framing/CharacterDisplayController.h"
 #include "framing/CharacterIds.h"
+#include "shell/DisplayController.h"
 #include "shell/Game.h"
 
 namespace zandrel {
@@ -57,6 +58,7 @@ engine::Handle<engine::Rect> CharacterDisplayController::displaySkillDesc(int sk
         demoLayer_->y -= kInGameRaise;
         area->y += kInGameRaise;
     }
+    game_.displayController().bringBordersFront();
     animSkillDemo(demo);
     return area;
 }

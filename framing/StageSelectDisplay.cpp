@@ -6,6 +6,7 @@
 #include "framing/CharacterIds.h"
 #include "framing/StageRows.h"
 #include "game/GameController.h"
+#include "shell/DisplayController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 
@@ -47,6 +48,7 @@ ModeBoard CharacterDisplayController::displayModeSelectScreen() {
         b->strings["modeName"] = std::string(s.mode);
         board.*(s.button) = b;
     }
+    game_.displayController().bringBordersFront();
     return board;
 }
 
@@ -112,6 +114,7 @@ StageList CharacterDisplayController::displayStageScreen(const std::string& char
     screenLayer_->toFront();
     ringLayer_->toFront();
     infoLayer_->toFront();
+    game_.displayController().bringBordersFront();
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include "boss/BossController.h"
 #include "engine/Analytics.h"
 #include "framing/CharacterDisplayController.h"
 #include "game/EnemyController.h"
@@ -28,7 +29,8 @@ void GameController::setupGameDifficulty(std::string_view mode) {
         for (int floor = 1, k = 1; k < stages; ++k) clanStartLvls_.push_back(floor += C.STAGE_LVLS);
         bossLvls_.clear();
         for (int floor = 0, k = 0; k < stages; ++k) bossLvls_.push_back(floor += C.STAGE_LVLS);
-        notYet("the enemy sequence and the boss modes of a run");
+        notYet("the enemy sequence of a run");
+        game_.bossController().setupAllBossModes(*sets[i]);
         return;
     }
     scope_.log().line("GameController: no such mode " + std::string(mode));
@@ -44,7 +46,10 @@ void GameController::setupGameScreen() {
 
 void GameController::startGameScreen(int firstFloor) {
     startFloor_ = firstFloor;
-    game_.optionsController().playSubMenuBtnSFX();
+    OptionsController& audio = game_.optionsController();
+    audio.loadInGameSFX();
+    audio.inGameBGMusic();
+    audio.playSubMenuBtnSFX();
     roundCount_ = startFloor_ > 0 ? startFloor_ - 1 : 0;
     bossType_.clear();
     game_.enemyController().resetDifficulty();

@@ -189,6 +189,20 @@ TEST_F(SelectFlow, SelectWhileTheRingTurnsFreezesItOnTheCardInFront) {
     EXPECT_FALSE(ringTurnsOnArrow()) << "the screen under the board is disarmed";
 }
 
+TEST_F(SelectFlow, ModeAndBackButtonsAnswerOnlyTouchesBegunOnThem) {
+    openSettled();
+    tapAt(kSelectBtn);
+    h.swipe(160, 100, 160, modeButtonY(0), 3);  // from the board's shade onto "easy"
+    EXPECT_TRUE(h.find("modeEasyBtn").exists());
+    EXPECT_EQ(run().returnGameMode(), "");
+    h.tap(160, modeButtonY(0));
+    h.advanceMs(600);
+    ASSERT_TRUE(h.find("stageList").exists());
+    h.swipe(200, 444, kStageBack.x, kStageBack.y, 3);  // slides onto the back button
+    EXPECT_EQ(run().returnGameMode(), "Easy");
+    EXPECT_TRUE(h.find("levelScene").exists());
+}
+
 TEST_F(SelectFlow, BackFromTheStageListReopensCharacterSelect) {
     unlockOldBird(record());
     openSettled();
