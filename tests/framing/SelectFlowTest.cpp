@@ -269,15 +269,23 @@ TEST_F(SelectFlow, StageListRaisedOnlyWhileItExists) {
     EXPECT_EQ(top(), later);
 }
 
-TEST_F(SelectFlow, HomeLeavesTheScreenWithNothingLive) {
-    openSettled();
+class HomeButton : public SelectFlow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HomeButton, LeavesTheScreenWithNothingLive) {
+    openFromMenu();
+    if (!GetParam()) h.advanceMs(2000);  // else the intro spin is still turning
     tapAt(kHomeBtn);
     EXPECT_EQ(h.find("charRing").as<engine::Group>()->numChildren(), 0) << "the ring goes at once";
     h.advanceMs(600);
     EXPECT_FALSE(h.find("charScreen").exists());
     expectNothingLive("CharacterController");
     expectNothingLive("CharacterDisplayController");
+    h.advanceMs(10000);
+    expectNothingLive("CharacterController");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ring, HomeButton, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WhileTurning" : "Settled"; });
 
 // The real way in: start-up, the settled main menu and its start button.
 class FromTheMenu : public SelectFlow {};
