@@ -70,6 +70,7 @@ int runProgram(const zandrel::app::CommandLine& cmd) {
     engine::sdl::declareHostSettings(rt.settings());
 
     engine::sdl::HostConfig host;
+    host.title = "Zandrel: Slyvane";
     host.window = options.window;
     host.assets = options.assets;
     host.fontFallback = options.fontFallback;

@@ -10,8 +10,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr const char* kTitle = "Zandrel: Slyvane";
-
 RendererPtr makeRenderer(SDL_Window* window, bool software, Log& log) {
     RendererPtr r;
     if (!software) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -26,7 +24,7 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
     : rt_(rt),
       log_(rt.log()),
       clock_(config.counterFrequency ? config.counterFrequency : SDL_GetPerformanceFrequency()) {
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window.width,
+    window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window.width,
                                    config.window.height, SDL_WINDOW_RESIZABLE));
     if (!window_) {
         log_.line(std::string("host: no window: ") + SDL_GetError());

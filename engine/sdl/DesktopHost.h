@@ -24,6 +24,7 @@
 namespace engine::sdl {
 
 struct HostConfig {
+    std::string title;
     WindowSize window;
     std::filesystem::path assets;
     std::filesystem::path fontFallback;
