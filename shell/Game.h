@@ -10,6 +10,27 @@ namespace zandrel {
 
 class DeviceController;
 class LoadDataController;
+class OptionsController;
+class DisplayController;
+class MenuController;
+class ParticlesController;
+class AchievementsController;
+class InfoController;
+class CreditsController;
+class HiscoreController;
+class StoryController;
+class StoryDisplayController;
+class TutorialController;
+class GameUIController;
+class GameUIDisplayController;
+class BossController;
+
+class CharacterController;
+class CharacterDisplayController;
+class GameController;
+class GameDisplayController;
+class EnemyController;
+class SkillsController;
 
 class Game {
 public:
@@ -22,6 +43,26 @@ public:
     const Constants& constants() const { return C; }
     DeviceController& deviceController() { return *deviceController_; }
     LoadDataController& loadDataController() { return *loadDataController_; }
+    OptionsController& optionsController() { return *optionsController_; }
+    DisplayController& displayController() { return *displayController_; }
+    MenuController& menuController() { return *menuController_; }
+    ParticlesController& particlesController() { return *particlesController_; }
+    AchievementsController& achievementsController() { return *achievementsController_; }
+    InfoController& infoController() { return *infoController_; }
+    CreditsController& creditsController() { return *creditsController_; }
+    HiscoreController& hiscoreController() { return *hiscoreController_; }
+    StoryController& storyController() { return *storyController_; }
+    StoryDisplayController& storyDisplayController() { return *storyDisplayController_; }
+    TutorialController& tutorialController() { return *tutorialController_; }
+    GameUIController& gameUIController() { return *gameUIController_; }
+    GameUIDisplayController& gameUIDisplayController() { return *gameUIDisplayController_; }
+    BossController& bossController() { return *bossController_; }
+    CharacterController& characterController() { return *characterController_; }
+    CharacterDisplayController& characterDisplayController() { return *characterDisplayController_; }
+    GameController& gameController() { return *gameController_; }
+    GameDisplayController& gameDisplayController() { return *gameDisplayController_; }
+    EnemyController& enemyController() { return *enemyController_; }
+    SkillsController& skillsController() { return *skillsController_; }
     // Runs the entry script.
     void start();
 
@@ -30,6 +71,26 @@ private:
     const Constants C;
     std::unique_ptr<DeviceController> deviceController_;
     std::unique_ptr<LoadDataController> loadDataController_;
+    std::unique_ptr<OptionsController> optionsController_;
+    std::unique_ptr<DisplayController> displayController_;
+    std::unique_ptr<MenuController> menuController_;
+    std::unique_ptr<ParticlesController> particlesController_;
+    std::unique_ptr<AchievementsController> achievementsController_;
+    std::unique_ptr<InfoController> infoController_;
+    std::unique_ptr<CreditsController> creditsController_;
+    std::unique_ptr<HiscoreController> hiscoreController_;
+    std::unique_ptr<StoryController> storyController_;
+    std::unique_ptr<StoryDisplayController> storyDisplayController_;
+    std::unique_ptr<TutorialController> tutorialController_;
+    std::unique_ptr<GameUIController> gameUIController_;
+    std::unique_ptr<GameUIDisplayController> gameUIDisplayController_;
+    std::unique_ptr<BossController> bossController_;
+    std::unique_ptr<CharacterController> characterController_;
+    std::unique_ptr<CharacterDisplayController> characterDisplayController_;
+    std::unique_ptr<GameController> gameController_;
+    std::unique_ptr<GameDisplayController> gameDisplayController_;
+    std::unique_ptr<EnemyController> enemyController_;
+    std::unique_ptr<SkillsController> skillsController_;
 };
 
 }  // namespace zandrel
