@@ -49,6 +49,9 @@ void Runtime::runInput() {
             in.fn();
         } else if (!system_->modalOpen()) {
             touch_.feed(in.phase, in.x, in.y);
+        } else if (touch_.touchActive()) {
+            // An alert took the screen mid-touch: the touch ends there for the game.
+            touch_.feed("cancelled", in.x, in.y);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Scope.h"
+#include "engine/System.h"
 #include "engine/headless/Harness.h"
 
 using namespace engine;
@@ -275,6 +276,36 @@ TEST_F(Touching, CoordinatesAreRoundedToWholePoints) {
     h.touch("ended", 160.49, 0);
     h.advanceFrames(1);
     EXPECT_EQ(xs, (std::vector<double>{160, -3, 160}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TouchUnderAlerts, AnAlertCancelsTheTouchUnderWayAndTakesTheRest) {
+    Harness h{10000, 1};
+    Scope scope{h.rt(), "test"};
+    auto a = scope.newRect({}, 100, 100, 50, 50);
+    std::vector<std::string> got;
+    scope.onTouch(a, "t", [&](const TouchEvent& e) {
+        got.push_back(e.phase);
+        return Result::Stop;
+    });
+    scope.onTap(a, "tap", [&](const TapEvent&) {
+        got.push_back("tap");
+        return Result::Stop;
+    });
+    h.touch("began", 100, 100);
+    h.advanceFrames(1);
+    h.rt().system().showAlert("Title", "Message", {"OK"}, nullptr);
+    h.touch("ended", 100, 100);
+    h.advanceFrames(1);
+    h.tap(100, 100);  // under the alert: nothing
+    EXPECT_EQ(got, (std::vector<std::string>{"began", "cancelled"}));
+    h.answerAlert(1);
+    h.advanceFrames(1);
+    h.tap(100, 100);
+    EXPECT_EQ(got.back(), "tap");
 }
 
 }  // namespace
