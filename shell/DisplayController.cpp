@@ -38,6 +38,16 @@ constexpr double kOffScreenY = -500;
 // same 500 points from its own place instead of to the layers' y.
 constexpr double kTabBGY = 458;
 
+// Every page leaves by the same fold: to rotation -30, vertical scale 0.1 and y -500.
+engine::TweenSpec foldSpec() {
+    engine::TweenSpec fold;
+    fold.time = kFoldMs;
+    fold.rotation = -30;
+    fold.yScale = 0.1;
+    fold.y = kOffScreenY;
+    return fold;
+}
+
 }  // namespace
 
 DisplayController::DisplayController(Game& game) : game_(game), scope_(game.rt(), "DisplayController") {}
@@ -191,11 +201,7 @@ void DisplayController::removeMainMenu(bool keepBackground) {
 }
 
 void DisplayController::foldPage(engine::Handle<engine::Group>& layer) {
-    engine::TweenSpec fold;
-    fold.time = kFoldMs;
-    fold.rotation = -30;
-    fold.yScale = 0.1;
-    fold.y = kOffScreenY;
+    engine::TweenSpec fold = foldSpec();
     auto folded = layer;
     auto done = [this, folded] {
         removeDisplayed(folded);
@@ -213,11 +219,7 @@ void DisplayController::foldPage(engine::Handle<engine::Group>& layer) {
 
 void DisplayController::animMainMenu() {
     game_.particlesController().removeAllEmitters();
-    engine::TweenSpec fold;
-    fold.time = kFoldMs;
-    fold.rotation = -30;
-    fold.yScale = 0.1;
-    fold.y = kOffScreenY;
+    engine::TweenSpec fold = foldSpec();
     scope_.to(mainBGDisplayGroup_, fold);
     fold.onComplete = [this] {
         removeMainMenu();
@@ -381,11 +383,7 @@ void DisplayController::displayStoryScreen() {
 void DisplayController::animStoryScreen() { foldPage(storyBGDisplayGroup_); }
 
 void DisplayController::animStorySlides() {
-    engine::TweenSpec fold;
-    fold.time = kFoldMs;
-    fold.rotation = -30;
-    fold.yScale = 0.1;
-    fold.y = kOffScreenY;
+    engine::TweenSpec fold = foldSpec();
     auto layer = storyPaginationGroup_;
     fold.onComplete = [this, layer] { removeDisplayed(layer); };
     scope_.to(storyPaginationGroup_, fold);
