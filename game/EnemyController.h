@@ -1,19 +1,36 @@
 #pragma once
-// The enemy board. For now it knows only the floor plan every run shares:
-// the office on stage 1, then clan stages; the board itself comes with the
-// game round.
+// The enemy board. For now it knows the run's level table (the office on
+// stage 1, then one clan per stage, the player's own left out) and keeps a
+// count of the board's enemy records; rising, turning, throwing and stabbing
+// come with the board itself. Every board call is written to the console so
+// that the run's order of calls can be read back.
 #include <string>
+#include <vector>
 
 #include "engine/Scope.h"
+#include "shell/Constants.h"
 
 namespace zandrel {
 
 class Game;
 
+// One floor of the run's level table.
+struct LevelRecord {
+    std::string enemyType;  // "normal" on stage 1, else the stage's clan
+    int stage = 0;
+    int set = 0;            // 1 and 2 (3: the bonus floor); 0 on a boss floor
+    bool boss = false;
+};
+
 class EnemyController {
 public:
     explicit EnemyController(Game& game);
 
+    // The run's level table, from the mode and the played character.
+    void setupEnemySequence(const ModeSet& modeSet);
+    void setupSpawnPts();
+    // Sets the floor's clan; the boss type on a boss floor, else empty.
+    std::string setDifficulty(int floor);
     // The current clan back to "normal" (the office).
     void resetDifficulty();
     // "normal" on the first stage, otherwise the stage clan's character id.
@@ -21,11 +38,25 @@ public:
     // The floor's enemy set: 1, 2 and 3 (the bonus floor) on the first stage,
     // 1 and 2 on the first two floors of a clan stage, 0 on a boss floor.
     int returnCurrEnemySet(int floor) const;
+    // The floor's stage, 0 outside the run.
+    int returnCurrEnemyStage(int floor) const;
+    const std::vector<LevelRecord>& returnLevelTable() const { return levels_; }
+
+    // A board fill appends one record per spawn point; a clear empties it.
+    void randomiseAllEnemyTypes();
+    void startEnemies(bool bonus);
+    void removeAllEnemies();
+    void stopSpecialEnemyTimer();
+    int returnEnemyRecordCount() const { return records_; }
 
 private:
+    void note(const std::string& call);
+
     Game& game_;
     engine::Scope scope_;
     std::string currSpecialEnemy_ = "normal";
+    std::vector<LevelRecord> levels_;
+    int records_ = 0;
 };
 
 }  // namespace zandrel

@@ -1,0 +1,69 @@
+#pragma once
+// The HUD's logic: stamina, the bonus countdown, the skill buttons and the
+// pausable flag. For now it keeps the numbers and runs the drain and the
+// countdown on the virtual clock without drawing them; every call the run
+// driver makes is written to the console so that the run's order of calls
+// can be read back.
+#include <optional>
+#include <string>
+
+#include "engine/Scope.h"
+
+namespace zandrel {
+
+class Game;
+
+class HUDController {
+public:
+    explicit HUDController(Game& game);
+
+    void setupHUD();
+    void resetHUD();
+    void removeHUDListeners();
+
+    // The HUD refresh; while it runs the floor can be paused.
+    void startUpdateHUD();
+    void stopUpdateHUD(bool final = false);
+    bool returnGamePausable() const { return pausable_; }
+
+    // The per-frame drain, only on floors that are neither bonus nor boss.
+    void startStaminaBar();
+    void stopStaminaBar();
+    bool returnStaminaDrainOn() const;
+    // A hit (negative) or a refill; see the stamina rules.
+    void adjustStamina(double amount, bool boss = false, bool skill = false);
+    void resetStamina();
+    int returnStaminaPts() const { return points_; }
+
+    // Goes on from where it stood when stopped.
+    void startBonusCountdown();
+    void stopBonusCountdown();
+    bool returnBonusCountdownOn() const;
+    int returnBonusTimer() const { return timer_; }
+
+    // Enables button k when skill k is charged or k is n.
+    void onSkillBtns(std::optional<int> n = std::nullopt);
+    void offSkillBtns();
+    bool returnPlayerSkillState(int n) const;
+    void setSkillChargeState(int n);
+    void setDonePercentText(int value);
+
+private:
+    void note(const std::string& call);
+    bool onBonusFloor() const;
+    bool onBossFloor() const;
+    void drainFrame();
+    void countdownFrame();
+    void setLost(double lost);
+
+    Game& game_;
+    engine::Scope scope_;
+    bool pausable_ = false;
+    double lost_ = 1;  // stamina lost, 1 (full) to the total (empty)
+    int points_ = 0;
+    int timer_ = 0;
+    bool charged_[2] = {false, false};
+    bool enabled_[2] = {false, false};
+};
+
+}  // namespace zandrel

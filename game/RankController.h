@@ -1,0 +1,33 @@
+#pragma once
+// The run score and the player's title by the floor reached. For now kills
+// score their base points without a multiplier; the calls the run driver
+// makes are written to the console so that the run's order of calls can be
+// read back.
+#include <string>
+#include <string_view>
+
+#include "engine/Scope.h"
+
+namespace zandrel {
+
+class Game;
+
+class RankController {
+public:
+    explicit RankController(Game& game);
+
+    // Adds a kill's points ("back", "front", "special", "boss") and returns them.
+    int gainScorePts(std::string_view kind);
+    void addScorePts(long long points) { score_ += points; }
+    long long returnHighscoreEarned() const { return score_; }
+    void resetScorePts();
+    // TITLE becomes the title of that floor, and the record is saved.
+    void changePlayerTitle(int floor);
+
+private:
+    Game& game_;
+    engine::Scope scope_;
+    long long score_ = 0;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,116 @@
+#pragma once
+// A fresh game with its record loaded and Shadow chosen, helpers to prepare
+// and start a run the way the select screens do, and a reader of the calls
+// the round's stand-in modules write to the console.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Analytics.h"
+#include "framing/CharacterController.h"
+#include "game/EnemyController.h"
+#include "game/GameController.h"
+#include "game/GameDisplayController.h"
+#include "game/HUDController.h"
+#include "game/KillsController.h"
+#include "game/RankController.h"
+#include "shell/Game.h"
+#include "shell/LoadDataController.h"
+#include "support/GameHarness.h"
+
+namespace zandrel::testing {
+
+inline constexpr double kFrameMs = 1000.0 / 30;
+
+class RunTest : public ::testing::Test {
+protected:
+    RunTest() {
+        game().loadDataController().loadDataFile();
+        h.rt().analytics().init("test-key");
+    }
+
+    Game& game() { return h.game(); }
+    GameController& run() { return game().gameController(); }
+    HUDController& hud() { return game().hudController(); }
+    KillsController& kills() { return game().killsController(); }
+    EnemyController& board() { return game().enemyController(); }
+    PlayerData& record() { return game().loadDataController().data(); }
+    FloorHold::Phase phase() { return run().floorHold().phase(); }
+
+    // Character select opens on Shadow; the mode board and the stage list
+    // then hand the run its mode and build the level screen.
+    void prepare(const std::string& mode = "Easy") {
+        game().characterController().characterScreen();
+        run().setupGameDifficulty(mode);
+        run().setupGameScreen();
+    }
+    // Prepares an easy run, starts it on floor and waits for its lead-in to end.
+    void playFloor(int floor, const std::string& mode = "Easy") {
+        prepare(mode);
+        run().startGameScreen(floor);
+        ASSERT_TRUE(untilRunning()) << "floor " << floor << " never got under way";
+    }
+    bool untilRunning(int maxFrames = 30 * 20) {
+        return h.runUntil([&] { return run().floorHold().running(); }, maxFrames);
+    }
+    // Kills the floor's target and waits for the next floor to be counted.
+    void winFloor() {
+        const int floor = run().returnRoundCount();
+        const int target = board().returnCurrEnemySet(floor) == 1 ? 40 : 50;
+        for (int i = 0; i < target; ++i) kills().addStabCount();
+        ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == floor + 1; }, 30 * 5));
+    }
+
+    // The console lines of the round's stand-ins written since `from`.
+    std::size_t mark() { return h.logLines().size(); }
+    std::vector<std::string> callsSince(std::size_t from) {
+        static const std::vector<std::string> owners{"EnemyController: ", "KillsController: ", "HUDController: ",
+                                                     "RankController: ",  "GameDisplayController: ",
+                                                     "EnemySkillController: "};
+        std::vector<std::string> out;
+        const auto& lines = h.logLines();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            for (const auto& owner : owners)
+                if (lines[i].rfind(owner, 0) == 0) out.push_back(lines[i]);
+        return out;
+    }
+    int countSince(std::size_t from, const std::string& call) {
+        const auto calls = callsSince(from);
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+    // Full resumes of the floor since `from`: each one ends its board restart
+    // with the ice-wall check.
+    int resumesSince(std::size_t from) { return countSince(from, "EnemySkillController: checkOldBirdSkillState"); }
+
+    // Milliseconds from now until pred first holds, in whole frames; -1 when
+    // it does not within maxMs.
+    double msUntil(const std::function<bool()>& pred, double maxMs = 10000) {
+        const double start = h.now();
+        while (!pred()) {
+            if (h.now() - start > maxMs) return -1;
+            h.advanceFrames(1);
+        }
+        return h.now() - start;
+    }
+    int framesFor(double ms) { return static_cast<int>(std::ceil(ms / kFrameMs - 1e-9)); }
+
+    double lightsAlpha() { return game().gameDisplayController().returnLights()->alpha(); }
+    bool eventLogged(const std::string& name) {
+        const auto& events = h.analyticsEvents();
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
+    // What the record file holds now.
+    PlayerData saved() {
+        LoadDataController fresh(game());
+        fresh.loadDataFile();
+        return fresh.data();
+    }
+
+    GameHarness h;
+};
+
+}  // namespace zandrel::testing
