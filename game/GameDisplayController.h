@@ -1,44 +1,150 @@
 #pragma once
-// The level screen's display. For now a plain scene with its lights
-// overlay, a HUD layer holding the level's black overlay, and a floor
-// caption; the real scene, HUD and lift come with the game round.
+// The display module of the level screen. Its scene half builds each floor
+// as layered art with the four enemy rows slotted between the layers, keeps
+// one display slot per spawn point for the enemy board, owns the scene's
+// flash, lights and damage overlays, and builds the bars, outlined texts,
+// floating points and confusion spin that other modules share.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/Scope.h"
+#include "game/EffectsRecords.h"
+#include "game/SceneNeighbours.h"
+#include "game/SceneRecords.h"
 
 namespace zandrel {
 
 class Game;
 
+// An enemy row's group and the scale of the enemies in it.
+struct EnemyRow {
+    engine::Handle<engine::Group> group;
+    double scale = 1;
+};
+
 class GameDisplayController {
 public:
     explicit GameDisplayController(Game& game);
+    ~GameDisplayController();
+    GameDisplayController(const GameDisplayController&) = delete;
+    GameDisplayController& operator=(const GameDisplayController&) = delete;
 
-    // Builds the scene behind everything on screen; returns its lights
-    // overlay (alpha 1: lights off).
+    // The scene. Both builders go behind everything on screen and return
+    // `lights`; each build makes new overlays.
     engine::Handle<engine::Rect> displayGameBG();
+    // Drops the scene's layers (a boss scene with them) and every slot left
+    // in them, then ends a clan skill still on show. Nothing left: nothing happens.
+    void removeGameBG();
+    engine::Handle<engine::Rect> displayBossGameBG(const std::string& boss);
+    void removeBossGameBG();
+    engine::Handle<engine::Rect> returnFlashEffect() const { return flashEffect_; }
+    engine::Handle<engine::Rect> returnDmgEffect() const { return dmgEffect_; }
+    engine::Handle<engine::Rect> returnLights() const { return lights_; }
+
+    // The enemy slots, entry n for spawn point n.
+    void displayEnemies();
+    void checkEnemySpawnPoint(int spawnPt, bool respawn = false);
+    EnemyRow checkEnemyDisplayGroup(int spawnPt) const;
+    void replaceNewSprites(int spawnPt, engine::Handle<engine::Sprite> sprite, double shift = 0);
+    std::optional<DisplayedEnemy> returnDisplayedEnemy(int spawnPt) const;
+    const std::vector<DisplayedEnemy>& returnEnemiesGroup() const { return slots_; }
+    void removeEnemyHitarea(int spawnPt);
+    void removeAllEnemyDisplayed();
+    void insertEffect(int spawnPt, engine::Handle<engine::DisplayObject> effect, bool visible, bool place,
+                      double shift = 0);
+    double checkEffectSpawnPt(int spawnPt, engine::Handle<engine::DisplayObject> effect, double shift);
+    void removeEnemyEffect(int spawnPt, bool keepSkillData = false);
+    // The sprite module calls this right before it disposes of a slot's
+    // sprite, so that the replacement still finds where it stood.
+    void keepSpritePlace(int spawnPt);
+
+    // Builders other modules share.
+    StaminaBar createStaminaBar(engine::Handle<engine::Group> group, double rightX, double y, double width,
+                                bool boss = false);
+    OutlineText createOutlineText(engine::Handle<engine::Group> group, const std::string& text, engine::Rgb colour,
+                                  double size, const std::string& font, double x, double y, double d);
+    // The points of a kill times the combo multiplier, rising and fading
+    // above (x, y - lift).
+    void displayPointsEarned(long long points, double scale, double x, double y, double lift);
+
+    // The confusion pictures spinning over the skill buttons for 90 frames.
+    void displayConfusionVFX();
+    void pauseConfusionVFX();
+    void resumeConfusionVFX();
+    void stopConfusionVFX();
+    bool returnConfuseState() const { return confused_; }
+
+    // Replaces the modules the scene leans on (tests; the real modules once built).
+    void useSceneNeighbours(std::unique_ptr<SceneNeighbours> neighbours);
+
+    // HUD half
     // Builds the HUD layer above everything on screen.
     void displayHUD();
     // The caption of the floor being played.
     void showFloorStandIn(int floor);
-
-    // Each removes its layers; removing them again does nothing.
-    void removeLiftTransit();
     void removeHUD();
-    void removeGameBG();
-
     // The full-screen black overlay above the HUD, alpha 0 during play.
     engine::Handle<engine::Rect> returnBlackOverlay() const { return blackOverlay_; }
-    engine::Handle<engine::Rect> returnLights() const { return lights_; }
     void bringHUDToFront();
+    // Shows or hides every HUD layer but the top bar.
+    void hideUnhideBottomHUD(bool visible);
+
+    // Lift, pause board and effects half
+    void removeLiftTransit();
+    // The lift screen over the floor just finished.
+    LiftTransitDisplay displayLiftTransit(int finishedFloor);
+    // The lift's entrance; at its end the run driver's setupLiftTransit.
+    void animLiftStart(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay);
+    void animLiftStart2(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay);
+    // The lift's exit; at its end the lift goes and the floor's story gate opens.
+    void animLiftEnd(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay);
+    // The pause board for a floor's boss type (empty off boss floors).
+    PauseBoard displayPauseScreen(const std::string& bossType);
+    void animPauseScreenIn();
+    // "continue" or "home": done when the board has left.
+    void animPauseScreenOut(const std::string& action);
+    void showBonusRoundText();
 
 private:
+    std::string font1() const;
+    // The HUD's bottom bar layer, over which the confusion pictures spin.
+    engine::Handle<engine::Group> confusionLayer() const;
+    // Spawn point n's slot, or nullptr.
+    DisplayedEnemy* slot(int spawnPt);
+    void placeSlotSprite(int spawnPt, engine::Handle<engine::Sprite> sprite, double x, double y);
+    void addOverlays(engine::Handle<engine::Group> layer);
+    void dropScene();
+    void spinConfusion();
+    void endConfusion();
+
     Game& game_;
     engine::Scope scope_;
-    engine::Handle<engine::Group> sceneLayer_;
+    std::unique_ptr<SceneNeighbours> neighbours_;
+
+    // Scene layers 1 (back) to 5 (front), the boss scene in place of layer 5,
+    // and the enemy rows 1 (front) to 4 (back) between them.
+    std::array<engine::Handle<engine::Group>, 5> layers_;
+    std::array<engine::Handle<engine::Group>, 4> rows_;
+    engine::Handle<engine::Group> bossScene_;
+    engine::Handle<engine::Rect> flashEffect_, lights_, dmgEffect_;
+    std::vector<DisplayedEnemy> slots_;
+    std::vector<engine::Handle<engine::Group>> pointsTexts_;
+
+    bool confused_ = false;
+    int confusionFrames_ = 0;
+    std::array<engine::Handle<engine::Image>, 2> confusionImages_;
+
+    // HUD half
     engine::Handle<engine::Group> hudLayer_;
-    engine::Handle<engine::Group> liftLayer_;
-    engine::Handle<engine::Rect> lights_;
     engine::Handle<engine::Rect> blackOverlay_;
     engine::Handle<engine::Text> floorText_;
+
+    // Lift, pause board and effects half
+    engine::Handle<engine::Group> liftLayer_;
+    engine::Handle<engine::Group> pauseLayer_;
 };
 
 }  // namespace zandrel
