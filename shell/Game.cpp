@@ -12,6 +12,10 @@
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
 #include "game/SkillsController.h"
+#include "game/HUDController.h"
+#include "game/KillsController.h"
+#include "game/RankController.h"
+#include "game/EnemySkillController.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -48,7 +52,11 @@ Game::Game(engine::Runtime& rt)
       gameController_(std::make_unique<GameController>(*this)),
       gameDisplayController_(std::make_unique<GameDisplayController>(*this)),
       enemyController_(std::make_unique<EnemyController>(*this)),
-      skillsController_(std::make_unique<SkillsController>(*this)) {}
+      skillsController_(std::make_unique<SkillsController>(*this)),
+      hudController_(std::make_unique<HUDController>(*this)),
+      killsController_(std::make_unique<KillsController>(*this)),
+      rankController_(std::make_unique<RankController>(*this)),
+      enemySkillController_(std::make_unique<EnemySkillController>(*this)) {}
 
 Game::~Game() = default;
 

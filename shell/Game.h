@@ -31,6 +31,10 @@ class GameController;
 class GameDisplayController;
 class EnemyController;
 class SkillsController;
+class HUDController;
+class KillsController;
+class RankController;
+class EnemySkillController;
 
 class Game {
 public:
@@ -63,6 +67,10 @@ public:
     GameDisplayController& gameDisplayController() { return *gameDisplayController_; }
     EnemyController& enemyController() { return *enemyController_; }
     SkillsController& skillsController() { return *skillsController_; }
+    HUDController& hudController() { return *hudController_; }
+    KillsController& killsController() { return *killsController_; }
+    RankController& rankController() { return *rankController_; }
+    EnemySkillController& enemySkillController() { return *enemySkillController_; }
     // Runs the entry script.
     void start();
 
@@ -91,6 +99,10 @@ private:
     std::unique_ptr<GameDisplayController> gameDisplayController_;
     std::unique_ptr<EnemyController> enemyController_;
     std::unique_ptr<SkillsController> skillsController_;
+    std::unique_ptr<HUDController> hudController_;
+    std::unique_ptr<KillsController> killsController_;
+    std::unique_ptr<RankController> rankController_;
+    std::unique_ptr<EnemySkillController> enemySkillController_;
 };
 
 }  // namespace zandrel
