@@ -103,7 +103,7 @@ void GameController::startGameScreen(int startFloor) {
     bossType_.clear();
     pendingTut_ = PendingTutorial::None;
     paused_ = false;
-    lossWaiting_ = tutorialWaiting_ = countdownOn_ = countdownHeld_ = false;
+    lossWaiting_ = tutorialWaiting_ = countdownHeld_ = false;
     game_.rankController().resetScorePts();
     KillsController& kills = game_.killsController();
     kills.resetStabCount();
@@ -121,7 +121,7 @@ void GameController::setupCurrentRound() {
     hold_.startFloor();
     runTimers_.cancel();
     floorSettled_ = false;
-    countdownOn_ = countdownHeld_ = false;
+    countdownHeld_ = false;
     game_.hudController().offSkillBtns();
     if (roundCount_ != 0) liftTransit();
     ++roundCount_;
@@ -279,7 +279,6 @@ void GameController::leadInEnded() {
     }
     if (bonus) {
         hud.startBonusCountdown();
-        countdownOn_ = true;
     } else {
         hud.onSkillBtns();
         hud.startStaminaBar();
@@ -310,10 +309,11 @@ void GameController::freezeFloor(Reason reason) {
     KillsController& kills = game_.killsController();
     EnemyController& board = game_.enemyController();
     const bool boss = !bossType_.empty();
+    // A running countdown is held whatever it shows, even 0: it must not
+    // end the floor under the freeze.
     auto holdCountdown = [&] {
-        if (!countdownOn_) return;
+        if (!hud.returnBonusCountdownOn()) return;
         hud.stopBonusCountdown();
-        countdownOn_ = false;
         countdownHeld_ = true;
     };
     switch (reason) {
@@ -365,7 +365,6 @@ void GameController::resumeRound() {
         game_.enemySkillController().checkOldBirdSkillState();
         if (countdownHeld_) {
             hud.startBonusCountdown();
-            countdownOn_ = true;
             countdownHeld_ = false;
         }
     } else {
@@ -471,7 +470,6 @@ void GameController::onPausePlay() {
     }
     if (isBonusFloor() && countdownHeld_) {
         game_.hudController().startBonusCountdown();
-        countdownOn_ = true;
         countdownHeld_ = false;
     }
     game_.gameDisplayController().animPauseScreenOut("continue");
@@ -495,10 +493,7 @@ void GameController::onPauseSkill(int skill) {
 
 // ---- Floor end and loss -------------------------------------------------------------
 
-void GameController::floorEnded() {
-    hold_.end();
-    countdownOn_ = false;
-}
+void GameController::floorEnded() { hold_.end(); }
 
 void GameController::roundEnd() {
     const Phase phase = hold_.phase();
@@ -572,6 +567,7 @@ void GameController::loseRun() {
 // The run's stabs and misses are zeroed once added, so a second settlement
 // adds only what came after the first; the high score and the save always
 // follow, so a bonus added since still reaches the record.
+// No cheat can be on: the cheat editor is out of reach.
 void GameController::calScores(bool) {
     PlayerData& record = game_.loadDataController().data();
     KillsController& kills = game_.killsController();
@@ -632,7 +628,7 @@ void GameController::resetAllGameVars() {
     lights_ = {};
     pauseBoard_.reset();
     lift_.reset();
-    countdownOn_ = countdownHeld_ = tutorialWaiting_ = lossWaiting_ = false;
+    countdownHeld_ = tutorialWaiting_ = lossWaiting_ = false;
     floorSettled_ = false;
 }
 

@@ -135,7 +135,6 @@ private:
     std::optional<LiftTransitDisplay> lift_;
 
     // The bonus countdown ran when a freeze stopped it.
-    bool countdownOn_ = false;
     bool countdownHeld_ = false;
     // The combo-skill tutorial was due while another overlay was up.
     bool tutorialWaiting_ = false;

@@ -26,8 +26,9 @@ namespace zandrel::testing {
 
 inline constexpr double kFrameMs = 1000.0 / 30;
 
+// Public, so that the scripts of case tables can drive it.
 class RunTest : public ::testing::Test {
-protected:
+public:
     RunTest() {
         game().loadDataController().loadDataFile();
         h.rt().analytics().init("test-key");

@@ -1,0 +1,48 @@
+// The whole way in: start-up, the menu's start button, character, mode and
+// stage select, and the first floor played to its lead-in's end; then a
+// suspend there settles the run.
+#include <gtest/gtest.h>
+
+#include "framing/SelectFixture.h"
+#include "game/GameDisplayController.h"
+#include "game/HUDController.h"
+#include "game/KillsController.h"
+#include "shell/MenuController.h"
+
+namespace zandrel::testing {
+namespace {
+
+class RunFromMenu : public SelectTest {};
+
+TEST_F(RunFromMenu, StartButtonToAPlayedFirstFloor) {
+    game().start();
+    auto& menu = game().menuController();
+    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    h.tap(160, 205);  // start
+    h.advanceMs(2000);
+    ASSERT_EQ(atCentre(), "Shadow");
+    tapAt(kSelectBtn);
+    h.tap(160, modeButtonY(0));  // easy
+    h.advanceMs(600);
+    h.tap(277, stageRowY(1) - 2);  // the office
+    EXPECT_EQ(run().returnRoundCount(), 1);
+    EXPECT_TRUE(eventLogged("Player reached Level: 1"));
+
+    HUDController& hud = game().hudController();
+    ASSERT_TRUE(h.runUntil([&] { return hud.returnGamePausable(); }, 60));
+    EXPECT_EQ(game().gameDisplayController().returnLights()->alpha(), 0) << "lights on";
+    EXPECT_EQ(record().FLAGTUT, 2);
+    EXPECT_FALSE(h.find("stageList").exists());
+    EXPECT_EQ(h.live("CharacterController").total(), 0);
+    EXPECT_TRUE(run().floorHold().running());
+
+    game().killsController().addStabCount();
+    h.rt().system().sendEvent("applicationSuspend");
+    h.advanceFrames(1);
+    EXPECT_TRUE(run().returnPaused());
+    EXPECT_EQ(dataLine(2).rfind("0, 1, ", 0), 0u) << "the stab reached the saved record: " << dataLine(2);
+}
+
+}  // namespace
+}  // namespace zandrel::testing
