@@ -246,7 +246,9 @@ void GameDisplayController::animPauseScreenOut(const std::string& action) {
     auto done = move(700, 500);
     done.alpha = 1;
     done.onComplete = [this, action] {
-        pauseLayer_->removeChildren();
+        // Made afresh for every pause, so it goes whole: nothing of it is
+        // left for the teardown.
+        pauseLayer_->removeSelf();
         if (action == "continue") {
             game_.gameController().releaseFloor(FloorHold::Reason::Pause);
         } else if (action == "home") {

@@ -185,5 +185,29 @@ TEST_F(RunChain, TheRunsLastFloorClearsTheTutorialState) {
     EXPECT_EQ(run().returnRoundCount(), 12);
 }
 
+struct TutorialCase {
+    int floor;
+    int flagBefore;
+    int flagAfter;
+};
+
+class RunTutorialGate : public RunTest, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(RunTutorialGate, ShowsEachTutorialOnlyOnItsFloorAndRecordsItAsSeen) {
+    const TutorialCase& c = GetParam();
+    record().FLAGTUT = c.flagBefore;
+    playFloor(c.floor);
+    EXPECT_EQ(record().FLAGTUT, c.flagAfter);
+    EXPECT_EQ(saved().FLAGTUT, c.flagAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, RunTutorialGate,
+                         ::testing::Values(TutorialCase{1, 1, 2}, TutorialCase{1, 2, 2}, TutorialCase{2, 2, 3},
+                                           TutorialCase{2, 1, 1}, TutorialCase{4, 2, 2}),
+                         [](const auto& info) {
+                             return "floor" + std::to_string(info.param.floor) + "_flag" +
+                                    std::to_string(info.param.flagBefore);
+                         });
+
 }  // namespace
 }  // namespace zandrel::testing

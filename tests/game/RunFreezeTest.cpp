@@ -177,7 +177,7 @@ TEST_F(RunFreeze, PlayBringsTheChargedSkillsBackOnlyWithTheRestart) {
     EXPECT_GE(exit, 1200);
     EXPECT_LT(exit, 1200 + 3 * kFrameMs);
     EXPECT_TRUE(hud().returnPlayerSkillState(1));
-    EXPECT_FALSE(h.find("pauseBoard").exists() && h.find("pauseBoard").as<engine::Group>()->numChildren() > 0);
+    EXPECT_FALSE(h.find("pauseBoard").exists());
 }
 
 TEST_F(RunFreeze, TheComboTutorialOpensASecondAfterTheFreeze) {
