@@ -109,6 +109,7 @@ public:
     void showBonusRoundText();
 
 private:
+    void growLiftPicture(engine::Handle<engine::Image> liftBG);
     std::string font1() const;
     // The HUD's bottom bar layer, over which the confusion pictures spin.
     engine::Handle<engine::Group> confusionLayer() const;

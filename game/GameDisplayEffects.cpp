@@ -98,8 +98,8 @@ LiftTransitDisplay GameDisplayController::displayLiftTransit(int finishedFloor) 
     return lift;
 }
 
-void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
-    scope_.log().line("GameDisplayController: animLiftStart");
+// The lift picture springs up from half size: to 1.1 in 200 ms, then back to 1.
+void GameDisplayController::growLiftPicture(engine::Handle<engine::Image> liftBG) {
     liftBG->xScale = liftBG->yScale = 0.5;
     liftBG->setAlpha(0);
     auto grow = move(0, 200);
@@ -109,6 +109,11 @@ void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, 
     auto settle = move(200, 50);
     settle.xScale = settle.yScale = 1;
     scope_.to(liftBG, settle);
+}
+
+void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
+    scope_.log().line("GameDisplayController: animLiftStart");
+    growLiftPicture(liftBG);
     auto dim = move(800, 100);
     dim.alpha = 1;
     scope_.to(overlay, dim);
@@ -124,15 +129,7 @@ void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, 
 
 void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
     scope_.log().line("GameDisplayController: animLiftStart2");
-    liftBG->xScale = liftBG->yScale = 0.5;
-    liftBG->setAlpha(0);
-    auto grow = move(0, 200);
-    grow.xScale = grow.yScale = 1.1;
-    grow.alpha = 1;
-    scope_.to(liftBG, grow);
-    auto settle = move(200, 50);
-    settle.xScale = settle.yScale = 1;
-    scope_.to(liftBG, settle);
+    growLiftPicture(liftBG);
     auto finished = liftLayer_->child(3);
     finished->setAlpha(0);
     auto show = move(700, 100);
