@@ -41,6 +41,7 @@ void HUDController::resetHUD() {
     lost_ = 1;
     points_ = game_.constants().HUD_TOTAL_STAMINA;
     charged_[0] = charged_[1] = false;
+    resetSkillCharge();
     timer_ = game_.constants().BONUS_TIME;
     note("resetHUD");
 }
@@ -169,6 +170,21 @@ bool HUDController::returnPlayerSkillState(int n) const { return (n == 1 || n ==
 
 void HUDController::setSkillChargeState(int n) {
     if (n == 1 || n == 2) charged_[n - 1] = true;
+}
+
+// Each bar has five segments: skill 1 fills at a combo of 10, skill 2 at 20.
+void HUDController::updateCombo(int combo, std::optional<int> spawnPt) {
+    comboShown_ = combo;
+    if (spawnPt) comboBadge_ = true;
+    for (int k = 0; k < 2; ++k) {
+        const int lit = std::min(5, combo * 5 / (10 * (k + 1)));
+        if (!charged_[k]) chargeLit_[k] = std::max(chargeLit_[k], lit);
+    }
+}
+
+void HUDController::resetSkillCharge(bool all, std::optional<int> n) {
+    for (int k = 1; k <= 2; ++k)
+        if (all || n == k || !charged_[k - 1]) chargeLit_[k - 1] = 0;
 }
 
 void HUDController::setDonePercentText(int value) { note("setDonePercentText(" + std::to_string(value) + ")"); }

@@ -48,6 +48,17 @@ public:
     void setSkillChargeState(int n);
     void setDonePercentText(int value);
 
+    // The combo counter and its badge near spawn point n (none for 0), and
+    // the charge bars: for now only the numbers shown are kept.
+    void updateCombo(int combo, std::optional<int> spawnPt = std::nullopt);
+    void removeCombo() { comboBadge_ = false; }
+    // Empties the bars of skills not charged, every bar when all, and bar n.
+    void resetSkillCharge(bool all = false, std::optional<int> n = std::nullopt);
+    int returnComboShown() const { return comboShown_; }
+    bool returnComboBadgeShown() const { return comboBadge_; }
+    // The lit segments of charge bar n (1 or 2).
+    int returnChargeLit(int n) const { return (n == 1 || n == 2) ? chargeLit_[n - 1] : 0; }
+
 private:
     void note(const std::string& call);
     bool onBonusFloor() const;
@@ -64,6 +75,9 @@ private:
     int timer_ = 0;
     bool charged_[2] = {false, false};
     bool enabled_[2] = {false, false};
+    int comboShown_ = 0;
+    bool comboBadge_ = false;
+    int chargeLit_[2] = {0, 0};
 };
 
 }  // namespace zandrel

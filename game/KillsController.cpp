@@ -1,9 +1,15 @@
 #include "game/KillsController.h"
 
+#include "framing/CharacterController.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
+#include "game/GameDisplayController.h"
 #include "game/HUDController.h"
+#include "game/KillRules.h"
+#include "shell/AchievementsController.h"
 #include "shell/Game.h"
+#include "shell/LoadDataController.h"
+#include "shell/OptionsController.h"
 
 namespace zandrel {
 
@@ -11,9 +17,16 @@ namespace {
 constexpr const char* kCheckKey = "killsCheck";
 }
 
-KillsController::KillsController(Game& game) : game_(game), scope_(game.rt(), "KillsController") {}
+KillsController::KillsController(Game& game)
+    : game_(game), scope_(game.rt(), "KillsController"), floorEnd_(scope_) {}
 
 void KillsController::note(const std::string& call) { scope_.log().line("KillsController: " + call); }
+
+bool KillsController::onBonusFloor() const { return floor_ == game_.constants().STAGE_LVLS; }
+
+// A kill counts ten only with the cheat switch "stabMore", and the cheat
+// editor that sets it cannot be reached.
+int KillsController::killWeight() const { return 1; }
 
 void KillsController::startKillsCheck(int floor, bool noCheck) {
     floor_ = floor;
@@ -34,17 +47,13 @@ void KillsController::updateRoundCounter(int floor) {
     note("updateRoundCounter(" + std::to_string(floor) + ")");
 }
 
-// The bonus floor has no target, so it never counts as reached.
-int KillsController::killTarget() const {
-    if (set_ == 1) return 40;
-    if (set_ == 2) return 50;
-    return 0;
-}
-
+// A floor without a target (the bonus floor) is never won here: its
+// countdown ends it.
 void KillsController::checkKills() {
-    const int target = killTarget();
+    const int target = killTarget(set_);
     if (target == 0 || floorKills_ < target) return;
     floorKills_ = 0;
+    multiplier_ = 1;
     roundEnded_ = true;
     scope_.removeFrame(kCheckKey);
     HUDController& hud = game_.hudController();
@@ -52,17 +61,25 @@ void KillsController::checkKills() {
     hud.stopUpdateHUD(true);
     game_.enemyController().removeAllEnemies();
     hud.setDonePercentText(100);
-    game_.gameController().floorEnded();
-    scope_.after(1000, [this] { game_.gameController().offBGLights(); });
-    scope_.after(1500, [this] {
+    GameController& run = game_.gameController();
+    run.floorEnded();
+    // A teardown or a loss meanwhile takes the floor's end away.
+    auto stillEnded = [this] { return game_.gameController().floorHold().phase() == FloorHold::Phase::Ended; };
+    floorEnd_.add(scope_.after(1000, [this, stillEnded] {
+        if (stillEnded()) game_.gameController().offBGLights();
+    }));
+    floorEnd_.add(scope_.after(1500, [this, stillEnded] {
+        floorEnd_.cancel();
         roundEnded_ = false;
-        game_.gameController().roundEnd();
-    });
+        if (stillEnded()) game_.gameController().roundEnd();
+    }));
 }
 
 void KillsController::addStabCount() {
-    ++runStabs_;
-    if (floor_ != game_.constants().STAGE_LVLS) ++floorKills_;
+    const int n = killWeight();
+    runStabs_ += n;
+    if (!onBonusFloor()) floorKills_ += n;
+    game_.achievementsController().checkKillAchievements();
 }
 
 void KillsController::resetStabCount(bool keepFloor) {
@@ -70,6 +87,9 @@ void KillsController::resetStabCount(bool keepFloor) {
     if (!keepFloor) {
         floorKills_ = 0;
         set_ = 1;
+        // A new run drops what was left of the last one's floor end.
+        floorEnd_.cancel();
+        roundEnded_ = false;
     }
     note(std::string("resetStabCount(") + (keepFloor ? "true" : "false") + ")");
 }
@@ -79,6 +99,50 @@ void KillsController::resetMissCount() {
     note("resetMissCount");
 }
 
-void KillsController::resetComboCount(bool) { note("resetComboCount"); }
+void KillsController::addComboCount(int n) {
+    if (onBonusFloor() || game_.gameDisplayController().returnConfuseState()) return;
+    const int c = ++combo_;
+    HUDController& hud = game_.hudController();
+    // A skill still charged keeps its charge: no gong, no second charge.
+    auto charge = [&](int skill) {
+        if (hud.returnPlayerSkillState(skill)) return false;
+        game_.optionsController().playGameGongSFX();
+        hud.setSkillChargeState(skill);
+        hud.onSkillBtns(skill);
+        return true;
+    };
+    if (c == kSkill1Charge && charge(1)) {
+        const bool tutorialSeen = game_.loadDataController().data().FLAGTUTCOMBOSKILL != 0;
+        if (!tutorialSeen && game_.characterController().returnCharSelected() == game_.constants().CHAR_NAME2)
+            game_.gameController().startTutPhase("comboSkill");
+    }
+    if (c == kSkill2Charge) charge(2);
+    multiplier_ = comboMultiplier(c);
+    hud.updateCombo(c, n);
+}
+
+void KillsController::resetComboCount(bool all) {
+    combo_ = 0;
+    multiplier_ = 1;
+    HUDController& hud = game_.hudController();
+    hud.updateCombo(0);
+    hud.removeCombo();
+    hud.resetSkillCharge(all);
+    note(all ? "resetComboCount(true)" : "resetComboCount");
+}
+
+int KillsController::returnDonePercent() const {
+    const int target = killTarget(set_);
+    if (target == 0 || floor_ >= game_.gameController().returnTotalLvls()) return 0;
+    return floorKills_ * 100 / target;
+}
+
+void KillsController::checkSpecialKilled(std::string_view kind) {
+    const auto entry = clanKillEntry(kind);
+    if (!entry) return;
+    std::int64_t& total = game_.loadDataController().data().CLANKILLS.at(entry->clan);
+    ++total;
+    scope_.log().line(std::string(entry->consoleName) + ": " + std::to_string(total));
+}
 
 }  // namespace zandrel

@@ -1,10 +1,11 @@
 #pragma once
-// Kills, misses and the floor's kill target. For now it keeps the run's and
-// the floor's counts and ends a floor when its target is reached; the combo
-// with its skill charges comes with the kill rules themselves. Every call the
-// run driver makes is written to the console so that the run's order of
-// calls can be read back.
+// Kills, misses and the floor's kill target, the combo with its two skill
+// charges and the score multiplier, and the player's kills of each clan.
+// The calls the run driver makes are written to the console so that a run's
+// order of calls can be read back.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Scope.h"
 
@@ -24,7 +25,8 @@ public:
     // True from the frame the target is reached until the floor's end.
     bool returnRoundEndedState() const { return roundEnded_; }
 
-    // One kill: the run's stabs and, off the bonus floor, the floor's kills.
+    // One kill by a stab or a skill: the run's stabs and, off the bonus
+    // floor, the floor's kills; then the award check.
     void addStabCount();
     long long returnStabCount() const { return runStabs_; }
     // Zeroes the run's stabs and, unless keepFloor, the floor's kills and set.
@@ -32,21 +34,38 @@ public:
     void addMissCount() { ++runMisses_; }
     long long returnMissCount() const { return runMisses_; }
     void resetMissCount();
-    void resetComboCount(bool all = false);
     int returnFloorKills() const { return floorKills_; }
+
+    // The combo step of a stab kill at spawn point n.
+    void addComboCount(int n);
+    // Combo 0 and multiplier 1; all also empties the bars of charged skills.
+    void resetComboCount(bool all = false);
+    int returnComboCount() const { return combo_; }
+    int returnComboBonus() const { return multiplier_; }
+    // The floor's progress in whole percent; 0 where the floor has no
+    // target or on the run's last floor.
+    int returnDonePercent() const;
+
+    // One more stab kill of that clan ("oldBirds", "shadowSotongs", ...).
+    void checkSpecialKilled(std::string_view kind);
 
 private:
     void note(const std::string& call);
     void checkKills();
-    int killTarget() const;
+    bool onBonusFloor() const;
+    int killWeight() const;
 
     Game& game_;
     engine::Scope scope_;
+    // The light-off and the floor's end after a won floor.
+    engine::TimerList floorEnd_;
     int floor_ = 0;
     int set_ = 1;
     int floorKills_ = 0;
     long long runStabs_ = 0;
     long long runMisses_ = 0;
+    int combo_ = 0;
+    int multiplier_ = 1;
     bool roundEnded_ = false;
 };
 

@@ -1,31 +1,29 @@
 #include "game/RankController.h"
 
-#include <array>
-
+#include "game/KillsController.h"
+#include "game/PlayerTitles.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 
 namespace zandrel {
 
 namespace {
-constexpr std::array<std::string_view, 26> kTitles{
-    "A Nobody",       "Greenhorn",      "Intern Slave",   "Intern Star",    "Employee Minor", "Employee Grunt",
-    "Model Employee", "Office Hero",    "New Supervisor", "Supervisor Ace", "Supervisor X",   "Super-Visor",
-    "Print Manager",  "Table Manager",  "Space Manager",  "Manager Head",   "Lowly Director", "Great Director",
-    "Genius Director", "Director Lord", "Undermined VP",  "Incredible VP",  "VP Master",      "Ultimate VP",
-    "Ultra CEO",      "CEO Omega"};
+int basePoints(std::string_view kind) {
+    if (kind == "back") return 100;
+    if (kind == "front") return 300;
+    if (kind == "special") return 600;
+    if (kind == "boss") return 200;
+    return 0;
 }
+}  // namespace
 
 RankController::RankController(Game& game) : game_(game), scope_(game.rt(), "RankController") {}
 
 int RankController::gainScorePts(std::string_view kind) {
-    int points = 0;
-    if (kind == "back") points = 100;
-    if (kind == "front") points = 300;
-    if (kind == "special") points = 600;
-    if (kind == "boss") points = 200;
-    score_ += points;
-    return points;
+    const int base = basePoints(kind);
+    const int multiplier = kind == "boss" ? 1 : game_.killsController().returnComboBonus();
+    score_ += static_cast<long long>(base) * multiplier;
+    return base;
 }
 
 void RankController::resetScorePts() {
@@ -35,9 +33,10 @@ void RankController::resetScorePts() {
 
 void RankController::changePlayerTitle(int floor) {
     scope_.log().line("RankController: changePlayerTitle(" + std::to_string(floor) + ")");
-    if (floor < 1 || floor > static_cast<int>(kTitles.size())) return;
+    const auto title = playerTitle(floor);
+    if (!title) return;
     LoadDataController& record = game_.loadDataController();
-    record.data().TITLE = std::string(kTitles[static_cast<std::size_t>(floor - 1)]);
+    record.data().TITLE = std::string(*title);
     record.saveData();
 }
 

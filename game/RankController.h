@@ -1,8 +1,7 @@
 #pragma once
-// The run score and the player's title by the floor reached. For now kills
-// score their base points without a multiplier; the calls the run driver
-// makes are written to the console so that the run's order of calls can be
-// read back.
+// The run score and the player's title by the floor reached. The calls the
+// run driver makes are written to the console so that a run's order of
+// calls can be read back.
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,9 @@ class RankController {
 public:
     explicit RankController(Game& game);
 
-    // Adds a kill's points ("back", "front", "special", "boss") and returns them.
+    // A kill of that kind ("back", "front", "special", "boss"): the run score
+    // grows by its base points times the combo multiplier (a boss hit is
+    // never multiplied); the result is the base. An unknown kind scores 0.
     int gainScorePts(std::string_view kind);
     void addScorePts(long long points) { score_ += points; }
     long long returnHighscoreEarned() const { return score_; }

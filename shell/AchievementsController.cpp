@@ -17,4 +17,6 @@ void AchievementsController::checkReviewEggAchievements() {}
 
 void AchievementsController::checkHitGongEggAchievements() {}
 
+void AchievementsController::checkKillAchievements() {}
+
 }  // namespace zandrel

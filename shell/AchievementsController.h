@@ -18,6 +18,8 @@ public:
     // The chain of pending easter eggs at start-up, and the logo's egg.
     void checkReviewEggAchievements();
     void checkHitGongEggAchievements();
+    // After every kill: the plaque and clan awards (none are due yet).
+    void checkKillAchievements();
 
 private:
     Game& game_;
