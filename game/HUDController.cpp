@@ -178,7 +178,7 @@ void HUDController::updateCombo(int combo, std::optional<int> spawnPt) {
     if (spawnPt) comboBadge_ = true;
     for (int k = 0; k < 2; ++k) {
         const int lit = std::min(5, combo * 5 / (10 * (k + 1)));
-        if (!charged_[k]) chargeLit_[k] = std::max(chargeLit_[k], lit);
+        chargeLit_[k] = std::max(chargeLit_[k], lit);
     }
 }
 
