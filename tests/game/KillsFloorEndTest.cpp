@@ -103,6 +103,13 @@ TEST_F(Kills, TheBonusFloorIsNeverEndedByKillsAndItsCheckDoesNotOutliveIt) {
     ASSERT_TRUE(untilRunning());
     ASSERT_EQ(run().returnRoundCount(), 3);
     EXPECT_FALSE(kills().returnKillsCheckOn()) << "the bonus floor starts without the check";
+    const auto paused = mark();
+    run().pauseRound();
+    h.advanceMs(1500);
+    h.tap(276, 416);  // the pause board's play button
+    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running() && !run().returnPaused(); }, 30 * 5));
+    ASSERT_EQ(countSince(paused, "KillsController: startKillsCheck(3, true)"), 1);
+    EXPECT_FALSE(kills().returnKillsCheckOn()) << "nor does its resume attach it";
     // Even a check attached there finds no target to reach.
     kills().startKillsCheck(3);
     const long long stabs = kills().returnStabCount();
