@@ -1,13 +1,23 @@
 #include "game/EnemyController.h"
 
+#include "engine/Sprites.h"
 #include "framing/CharacterController.h"
+#include "game/GameDisplayController.h"
 #include "shell/Game.h"
 
 namespace zandrel {
 
 namespace {
 constexpr int kSpawnPoints = 10;
-}
+
+// posX, posY of spawn points 1 to 10.
+constexpr std::array<engine::Point, kSpawnPoints> kSpawnPositions{{
+    {48, 503}, {147, 476}, {266, 507}, {96, 367}, {217, 368},
+    {32, 310}, {155, 304}, {279, 303}, {88, 267}, {217, 278},
+}};
+
+bool onBoard(int spawnPt) { return spawnPt >= 1 && spawnPt <= kSpawnPoints; }
+}  // namespace
 
 EnemyController::EnemyController(Game& game) : game_(game), scope_(game.rt(), "EnemyController") {}
 
@@ -21,6 +31,7 @@ void EnemyController::setupEnemySequence(const ModeSet& modeSet) {
         if (static_cast<int>(clans.size()) == modeSet.STAGES - 1) break;
         if (clan != played) clans.emplace_back(clan);
     }
+    delaySet_ = modeSet.ENEMY_DELAY_SET;
     levels_.clear();
     for (int set = 1; set <= C.STAGE_LVLS; ++set) levels_.push_back({"normal", 1, set, false});
     for (std::size_t k = 0; k < clans.size(); ++k) {
@@ -75,5 +86,31 @@ void EnemyController::removeAllEnemies() {
 }
 
 void EnemyController::stopSpecialEnemyTimer() { note("stopSpecialEnemyTimer"); }
+
+EnemyRecord* EnemyController::returnEnemyData(int spawnPt) {
+    return onBoard(spawnPt) ? &enemies_[static_cast<std::size_t>(spawnPt - 1)] : nullptr;
+}
+
+const EnemyRecord* EnemyController::returnEnemyData(int spawnPt) const {
+    return onBoard(spawnPt) ? &enemies_[static_cast<std::size_t>(spawnPt - 1)] : nullptr;
+}
+
+engine::Point EnemyController::returnSpawnPtPosition(int spawnPt) const {
+    return onBoard(spawnPt) ? kSpawnPositions[static_cast<std::size_t>(spawnPt - 1)] : engine::Point{};
+}
+
+void EnemyController::onOffHealthDisplay(int spawnPt, int on) {
+    const EnemyRecord* r = returnEnemyData(spawnPt);
+    const auto shown = game_.gameDisplayController().returnDisplayedEnemy(spawnPt);
+    if (!r || !shown || !shown->health.exists()) return;
+    shown->health->setAlpha(on == 1 && r->enemyType != "normal" ? 1 : 0);
+}
+
+void EnemyController::setEnemyMoveDown(int spawnPt, double delay, double y, bool noTest) {
+    note("setEnemyMoveDown(" + std::to_string(spawnPt) + ", " + std::to_string(static_cast<long long>(delay)) + ", " +
+         std::to_string(static_cast<long long>(y)) + (noTest ? ", true)" : ", false)"));
+}
+
+void EnemyController::respawnEnemy(int spawnPt) { note("respawnEnemy(" + std::to_string(spawnPt) + ")"); }
 
 }  // namespace zandrel

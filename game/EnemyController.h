@@ -4,9 +4,11 @@
 // count of the board's enemy records; rising, turning, throwing and stabbing
 // come with the board itself. Every board call is written to the console so
 // that the run's order of calls can be read back.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Scope.h"
 #include "shell/Constants.h"
 
@@ -20,6 +22,15 @@ struct LevelRecord {
     int stage = 0;
     int set = 0;            // 1 and 2 (3: the bonus floor); 0 on a boss floor
     bool boss = false;
+};
+
+// The enemy at one spawn point.
+struct EnemyRecord {
+    std::string enemyImg = "enemy";   // the look
+    std::string enemyType = "normal";  // the kind
+    std::string facing = "back";       // the facing he was made with
+    std::string currFacing = "back";   // the facing now
+    int health = 1;
 };
 
 class EnemyController {
@@ -49,6 +60,20 @@ public:
     void stopSpecialEnemyTimer();
     int returnEnemyRecordCount() const { return records_; }
 
+    // Spawn point n's enemy (1 to 10), or nullptr. Until the board draws its
+    // enemies, every point holds an office worker with his back turned.
+    EnemyRecord* returnEnemyData(int spawnPt);
+    const EnemyRecord* returnEnemyData(int spawnPt) const;
+    engine::Point returnSpawnPtPosition(int spawnPt) const;  // posX, posY
+    // The mode's rise and leave delays, from the last level table set up.
+    const DelaySet& returnEnemiesDelaySet() const { return delaySet_; }
+
+    // Called back by the enemy sprites. The HP bar shows only for a clan
+    // enemy; the leave and the respawn are written to the console for now.
+    void onOffHealthDisplay(int spawnPt, int on);
+    void setEnemyMoveDown(int spawnPt, double delay, double y, bool noTest = false);
+    void respawnEnemy(int spawnPt);
+
 private:
     void note(const std::string& call);
 
@@ -57,6 +82,8 @@ private:
     std::string currSpecialEnemy_ = "normal";
     std::vector<LevelRecord> levels_;
     int records_ = 0;
+    DelaySet delaySet_{};
+    std::array<EnemyRecord, 10> enemies_{};
 };
 
 }  // namespace zandrel
