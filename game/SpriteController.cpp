@@ -221,6 +221,9 @@ ShiftedSprite SpriteController::createEnemyDeath(const std::string& enemyImg, co
     const auto pick = deathSheet(enemyImg, enemyType);
     auto sprite = makeBody(pick, spawnPt);
     if (!sprite.exists()) return {};
+    // A dead enemy's attack chain is over: a hand-off still pending would
+    // replace his death and with it the respawn at its end.
+    resetEnemySpriteVar(spawnPt);
     return {sprite, pick->dy};
 }
 
@@ -239,6 +242,7 @@ void SpriteController::animEnemyDeath(engine::Handle<engine::Sprite> sprite, int
 
     auto hit = makeSprite(hitEffectSheet(), p->effect, false, spawnPt);
     if (hit.exists()) {
+        hit->name = "enemyHitEffect";
         hit->xScale = hit->yScale = 1;
         hit->setReferencePoint(engine::RefPoint::BottomCenter);
         hit->scale(sprite->xScale, sprite->xScale);

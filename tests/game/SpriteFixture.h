@@ -149,4 +149,19 @@ inline engine::Ticks frameAtOrAfter(double ms) {
     return static_cast<engine::Ticks>(std::ceil(ms * 3 / kFrameTicks - 1e-9)) * 100;
 }
 
+struct TimedCallAt {
+    std::string text;
+    engine::Ticks at;  // ticks from the start of the clock
+};
+
+// The board saw exactly these calls, in order, each in its engine frame.
+inline void expectCalls(const SpriteRig& rig, const std::vector<TimedCallAt>& expected) {
+    std::vector<std::string> texts, want;
+    for (const Call& c : rig.board->calls) texts.push_back(c.text);
+    for (const TimedCallAt& c : expected) want.push_back(c.text);
+    ASSERT_EQ(texts, want);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(rig.board->calls[i].at, expected[i].at) << expected[i].text;
+}
+
 }  // namespace zandrel::testing
