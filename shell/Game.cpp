@@ -16,6 +16,9 @@
 #include "game/KillsController.h"
 #include "game/RankController.h"
 #include "game/EnemySkillController.h"
+#include "game/SceneStandIns.h"
+#include "game/SpriteController.h"
+#include "game/SpriteSceneNeighbours.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -56,7 +59,13 @@ Game::Game(engine::Runtime& rt)
       hudController_(std::make_unique<HUDController>(*this)),
       killsController_(std::make_unique<KillsController>(*this)),
       rankController_(std::make_unique<RankController>(*this)),
-      enemySkillController_(std::make_unique<EnemySkillController>(*this)) {}
+      enemySkillController_(std::make_unique<EnemySkillController>(*this)),
+      spriteController_(std::make_unique<SpriteController>(*this)) {
+    // The scene asks the sprite module for its bodies and HP bars; what the
+    // enemy board and clan skills will answer still comes from the stand-in.
+    gameDisplayController_->useSceneNeighbours(std::make_unique<SpriteSceneNeighbours>(
+        std::make_unique<StandInSceneNeighbours>(*this, *gameDisplayController_), *spriteController_));
+}
 
 Game::~Game() = default;
 

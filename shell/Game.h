@@ -35,6 +35,7 @@ class HUDController;
 class KillsController;
 class RankController;
 class EnemySkillController;
+class SpriteController;
 
 class Game {
 public:
@@ -71,6 +72,7 @@ public:
     KillsController& killsController() { return *killsController_; }
     RankController& rankController() { return *rankController_; }
     EnemySkillController& enemySkillController() { return *enemySkillController_; }
+    SpriteController& spriteController() { return *spriteController_; }
     // Runs the entry script.
     void start();
 
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<KillsController> killsController_;
     std::unique_ptr<RankController> rankController_;
     std::unique_ptr<EnemySkillController> enemySkillController_;
+    std::unique_ptr<SpriteController> spriteController_;
 };
 
 }  // namespace zandrel

@@ -21,14 +21,15 @@ TEST(SceneStandIn, TheOfficeBoardShowsTenWorkersWithTheirBacksTurnedAndClearsWit
         ASSERT_TRUE(s.health.exists());
         EXPECT_EQ(h.rt().sprites().frame(s.health), 1);
     }
-    EXPECT_EQ(h.live("SceneStandIns").sheets, 11) << "a body sheet per spawn point and one for all HP bars";
+    EXPECT_EQ(h.live("SpriteController").sheets, 11) << "a body sheet per spawn point and one for all HP bars";
 
     scene.checkEnemySpawnPoint(4, true);
-    EXPECT_EQ(h.live("SceneStandIns").sheets, 11) << "a respawn replaces the point's sheet";
+    EXPECT_EQ(h.live("SpriteController").sheets, 11) << "a respawn replaces the point's sheet";
 
     for (int n = 1; n <= 10; ++n) scene.removeEnemyHitarea(n);
     scene.removeAllEnemyDisplayed();
     EXPECT_EQ(h.live("SceneStandIns").total(), 0);
+    EXPECT_EQ(h.live("SpriteController").sheets, 0);
     scene.removeGameBG();
     EXPECT_EQ(h.live("GameDisplayController").total(), 0);
 }
