@@ -48,7 +48,7 @@ engine::Handle<engine::Rect> slotArea(engine::Scope& scope, engine::Handle<engin
 GameDisplayController::GameDisplayController(Game& game)
     : game_(game),
       scope_(game.rt(), "GameDisplayController"),
-      neighbours_(std::make_unique<StandInSceneNeighbours>(game, *this)) {}
+      neighbours_(std::make_unique<StandInSceneNeighbours>(game)) {}
 
 GameDisplayController::~GameDisplayController() = default;
 

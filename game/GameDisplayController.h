@@ -110,6 +110,7 @@ public:
 
 private:
     void growLiftPicture(engine::Handle<engine::Image> liftBG);
+    void dropLiftPanel(double at);
     std::string font1() const;
     // The HUD's bottom bar layer, over which the confusion pictures spin.
     engine::Handle<engine::Group> confusionLayer() const;

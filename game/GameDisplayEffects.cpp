@@ -111,20 +111,26 @@ void GameDisplayController::growLiftPicture(engine::Handle<engine::Image> liftBG
     scope_.to(liftBG, settle);
 }
 
+// The floor panel drops 50 points in 200 ms and lands back in 50 ms; its
+// landing hands the ride on.
+void GameDisplayController::dropLiftPanel(double at) {
+    auto panel = liftLayer_->child(2);
+    auto drop = move(at, 200);
+    drop.y = 50;
+    scope_.to(panel, drop);
+    auto land = move(at + 200, 50);
+    land.y = 0;
+    land.onComplete = [this] { game_.gameController().setupLiftTransit(); };
+    scope_.to(panel, land);
+}
+
 void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
     scope_.log().line("GameDisplayController: animLiftStart");
     growLiftPicture(liftBG);
     auto dim = move(800, 100);
     dim.alpha = 1;
     scope_.to(overlay, dim);
-    auto panel = liftLayer_->child(2);
-    auto drop = move(800, 200);
-    drop.y = 50;
-    scope_.to(panel, drop);
-    auto land = move(1000, 50);
-    land.y = 0;
-    land.onComplete = [this] { game_.gameController().setupLiftTransit(); };
-    scope_.to(panel, land);
+    dropLiftPanel(800);
 }
 
 void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
@@ -141,14 +147,7 @@ void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG,
     auto away = move(1400, 250);
     away.y = 500;
     scope_.to(finished, away);
-    auto panel = liftLayer_->child(2);
-    auto drop = move(1400, 200);
-    drop.y = 50;
-    scope_.to(panel, drop);
-    auto land = move(1600, 50);
-    land.y = 0;
-    land.onComplete = [this] { game_.gameController().setupLiftTransit(); };
-    scope_.to(panel, land);
+    dropLiftPanel(1400);
 }
 
 void GameDisplayController::animLiftEnd(engine::Handle<engine::Image>, engine::Handle<engine::Rect> overlay) {

@@ -1,23 +1,17 @@
 #pragma once
 // The least stand-in for the modules the level scene leans on, until the
-// enemy board, the enemy sprites, the clan skills and the combo are built:
-// the ten spawn points, an office worker with his back turned at each, his
-// standing sprite and HP bar from their sheets, no effects, no skills and a
-// combo multiplier of 1.
-#include <array>
-
-#include "engine/Scope.h"
-#include "engine/Sprites.h"
+// enemy board, the clan skills and the combo are built: the ten spawn points
+// with an office worker with his back turned at each, no skills and a combo
+// multiplier of 1. The enemy sprites come from the sprite module.
 #include "game/SceneNeighbours.h"
 
 namespace zandrel {
 
 class Game;
-class GameDisplayController;
 
 class StandInSceneNeighbours : public SceneNeighbours {
 public:
-    StandInSceneNeighbours(Game& game, GameDisplayController& scene);
+    explicit StandInSceneNeighbours(Game& game);
 
     std::string returnCurrSpecialEnemy() const override;
     int returnTotalSpawnPts() const override;
@@ -29,8 +23,8 @@ public:
     FlipSprite createEnemyFlip(const std::string& enemyImg, const std::string& enemyType, int spawnPt) override;
     engine::Handle<engine::Sprite> createSpecialEnemyHPBar() override;
     void removeAllEnemySpriteSheets() override;
-    bool hasEnemyEffectSpriteSheet(int) const override { return false; }
-    void removeEnemyEffectSpriteSheet(int) override {}
+    bool hasEnemyEffectSpriteSheet(int spawnPt) const override;
+    void removeEnemyEffectSpriteSheet(int spawnPt) override;
 
     void removeEnemySkillData(int) override {}
     void cancelEnemySkills() override {}
@@ -39,10 +33,6 @@ public:
 
 private:
     Game& game_;
-    GameDisplayController& scene_;
-    engine::Scope scope_;
-    std::array<engine::SheetId, 10> bodySheets_{};
-    engine::SheetId hpBarSheet_;
 };
 
 }  // namespace zandrel

@@ -16,9 +16,7 @@
 #include "game/KillsController.h"
 #include "game/RankController.h"
 #include "game/EnemySkillController.h"
-#include "game/SceneStandIns.h"
 #include "game/SpriteController.h"
-#include "game/SpriteSceneNeighbours.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -60,12 +58,7 @@ Game::Game(engine::Runtime& rt)
       killsController_(std::make_unique<KillsController>(*this)),
       rankController_(std::make_unique<RankController>(*this)),
       enemySkillController_(std::make_unique<EnemySkillController>(*this)),
-      spriteController_(std::make_unique<SpriteController>(*this)) {
-    // The scene asks the sprite module for its bodies and HP bars; what the
-    // enemy board and clan skills will answer still comes from the stand-in.
-    gameDisplayController_->useSceneNeighbours(std::make_unique<SpriteSceneNeighbours>(
-        std::make_unique<StandInSceneNeighbours>(*this, *gameDisplayController_), *spriteController_));
-}
+      spriteController_(std::make_unique<SpriteController>(*this)) {}
 
 Game::~Game() = default;
 

@@ -9,8 +9,6 @@
 
 #include "SpriteFixture.h"
 #include "game/GameDisplayController.h"
-#include "game/SceneStandIns.h"
-#include "game/SpriteSceneNeighbours.h"
 
 namespace zandrel::testing {
 namespace {
@@ -237,13 +235,11 @@ TEST(SpriteSheetSlots, AllHPBarsShareOneSheetBuiltAgainAfterEverySheetIsRemoved)
     EXPECT_EQ(rig.sheets(), 1);
 }
 
-// The scene's slots through the forwarding of its sprite calls.
+// The scene's slots come from the game's sprite module.
 TEST(SpriteSheetSlots, TheSceneBuildsItsSlotsFromTheSpriteModuleAndReplacesSpritesInPlace) {
     GameHarness h;
     GameDisplayController& scene = h.game().gameDisplayController();
-    SpriteController sprites(h.game());
-    scene.useSceneNeighbours(std::make_unique<SpriteSceneNeighbours>(
-        std::make_unique<StandInSceneNeighbours>(h.game(), scene), sprites));
+    SpriteController& sprites = h.game().spriteController();
     scene.displayGameBG();
     scene.displayEnemies();
     ASSERT_EQ(scene.returnEnemiesGroup().size(), 10u);
