@@ -1,5 +1,6 @@
 #pragma once
-// The records the lift ride and the pause board hand to the run driver.
+// The records the lift ride, the pause board and the clan ice wall hand to
+// the modules that drive them.
 #include <optional>
 
 #include "engine/DisplayObject.h"
@@ -27,6 +28,17 @@ struct PauseBoard {
     engine::Handle<engine::Button> playBtn;
     engine::Handle<engine::Button> skill1;
     engine::Handle<engine::Button> skill2;
+};
+
+// The Old Bird clan's ice wall: the wall picture (its state 0 whole, 1 and 2
+// cracked, 3 broken), the reflection bar, the white hit flash and the wall's
+// touch area.
+struct IceWallDisplay {
+    engine::Handle<engine::Image> iceWall;
+    int wallState = 0;
+    engine::Handle<engine::Rect> reflect;
+    engine::Handle<engine::Rect> hitEfx;
+    engine::Handle<engine::Rect> hitarea;
 };
 
 }  // namespace zandrel

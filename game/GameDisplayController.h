@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Scope.h"
 #include "game/EffectsRecords.h"
+#include "game/EnemySkillRecord.h"
 #include "game/SceneNeighbours.h"
 #include "game/SceneRecords.h"
 
@@ -107,6 +109,23 @@ public:
     // "continue" or "home": done when the board has left.
     void animPauseScreenOut(const std::string& action);
     void showBonusRoundText();
+    // An object thrown by an enemy of that kind from (x, y): straight up by
+    // 60 points, or by (dx, dy) with the given stamina change on landing.
+    void spawnEnemyAtkObjs(const std::string& enemyType, double x, double y,
+                           std::optional<engine::Point> offset = std::nullopt,
+                           std::optional<double> staminaChange = std::nullopt);
+    // A player skill's mark icon over an enemy; it becomes the record's negIcon.
+    void setupClanLogoEffect(const std::string& path, double x, double y, int spawnPt, EnemySkillRecord& record);
+    // The skill cut-in of skill n (1 or 2) of the character played.
+    void displayCharSkills(int n, bool tutorial);
+    void displayCharAura(engine::Handle<engine::Sprite> castSprite);
+    void removeCharSkills();
+    // The Old Bird clan's ice wall over the board.
+    IceWallDisplay displayOldBirdIceWall();
+    // Replaces the wall picture by that of the state (0 to 3); another state
+    // only removes it.
+    engine::Handle<engine::Image> changeIceWallState(engine::Handle<engine::Image> wall, int state);
+    void removeEnemySkillDisplay();
 
 private:
     void growLiftPicture(engine::Handle<engine::Image> liftBG);

@@ -33,6 +33,9 @@ engine::TweenSpec move(double delay, double time) {
 
 // ---- Lift -------------------------------------------------------------------
 
+// The layers are made afresh for every level screen, so they go whole.
+void GameDisplayController::removeLiftTransit() { liftLayer_->removeSelf(); }
+
 LiftTransitDisplay GameDisplayController::displayLiftTransit(int finishedFloor) {
     scope_.log().line("GameDisplayController: displayLiftTransit(" + std::to_string(finishedFloor) + ")");
     liftLayer_->removeSelf();
@@ -258,5 +261,13 @@ void GameDisplayController::animPauseScreenOut(const std::string& action) {
 // ---- Bonus banner ---------------------------------------------------------------
 
 void GameDisplayController::showBonusRoundText() { scope_.log().line("GameDisplayController: showBonusRoundText"); }
+
+// ---- Thrown objects -----------------------------------------------------------
+
+void GameDisplayController::spawnEnemyAtkObjs(const std::string& enemyType, double x, double y,
+                                              std::optional<engine::Point>, std::optional<double>) {
+    scope_.log().line("SpriteController: spawnEnemyAtkObjs(" + enemyType + ", " + std::to_string(x) + ", " +
+                      std::to_string(y) + ")");
+}
 
 }  // namespace zandrel

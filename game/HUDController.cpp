@@ -189,4 +189,6 @@ void HUDController::resetSkillCharge(bool all, std::optional<int> n) {
 
 void HUDController::setDonePercentText(int value) { note("setDonePercentText(" + std::to_string(value) + ")"); }
 
+void HUDController::animPortraitState(const std::string& state) { note("animPortraitState(" + state + ")"); }
+
 }  // namespace zandrel

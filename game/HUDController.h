@@ -59,6 +59,17 @@ public:
     // The lit segments of charge bar n (1 or 2).
     int returnChargeLit(int n) const { return (n == 1 || n == 2) ? chargeLit_[n - 1] : 0; }
 
+    // The swipe under way: the x where it began and its latest x, each
+    // empty between touches; the board empties both after turning an enemy.
+    struct SwipeXs {
+        std::optional<double> start;
+        std::optional<double> latest;
+    };
+    SwipeXs returnHitareaStartEndPos() const { return swipe_; }
+    void setHitareaStartEndPos() { swipe_ = {}; }
+    // Plays the HUD portrait's "dmg" or "happy" look.
+    void animPortraitState(const std::string& state);
+
 private:
     void note(const std::string& call);
     bool onBonusFloor() const;
@@ -78,6 +89,7 @@ private:
     int comboShown_ = 0;
     bool comboBadge_ = false;
     int chargeLit_[2] = {0, 0};
+    SwipeXs swipe_;
 };
 
 }  // namespace zandrel

@@ -48,8 +48,7 @@ std::optional<DisplayedEnemy> GameSpriteNeighbours::returnDisplayedEnemy(int spa
 void GameSpriteNeighbours::keepSpritePlace(int spawnPt) { game_.gameDisplayController().keepSpritePlace(spawnPt); }
 
 void GameSpriteNeighbours::spawnEnemyAtkObjs(const std::string& enemyType, double x, double y) {
-    game_.rt().log().line("SpriteController: spawnEnemyAtkObjs(" + enemyType + ", " + std::to_string(x) + ", " +
-                          std::to_string(y) + ")");
+    game_.gameDisplayController().spawnEnemyAtkObjs(enemyType, x, y);
 }
 
 void GameSpriteNeighbours::checkSkillData(int spawnPt) {
