@@ -14,6 +14,7 @@
 #include "engine/Scope.h"
 #include "game/EffectsRecords.h"
 #include "game/EnemySkillRecord.h"
+#include "game/HudDisplay.h"
 #include "game/SceneNeighbours.h"
 #include "game/SceneRecords.h"
 
@@ -83,16 +84,27 @@ public:
     void useSceneNeighbours(std::unique_ptr<SceneNeighbours> neighbours);
 
     // HUD half
-    // Builds the HUD layer above everything on screen.
-    void displayHUD();
+    // Builds the five HUD layers above everything on screen, back to front:
+    // the bottom bar, the two charge bars, the combo counter and the top bar.
+    HudDisplay displayHUD();
     // The caption of the floor being played.
     void showFloorStandIn(int floor);
+    // Drops the portrait's sheet and the five layers with all they hold.
     void removeHUD();
-    // The full-screen black overlay above the HUD, alpha 0 during play.
+    // The full-screen black overlay at the front of the HUD, alpha 0 during play.
     engine::Handle<engine::Rect> returnBlackOverlay() const { return blackOverlay_; }
     void bringHUDToFront();
     // Shows or hides every HUD layer but the top bar.
     void hideUnhideBottomHUD(bool visible);
+    // Redraws each text given (nullptr: left alone) keeping its right edge;
+    // the done text gets its "%".
+    void updateHUDText(HudText* done, HudText* score, const std::string& doneText, const std::string& scoreText);
+    // Half the shown width of one digit of the text, at its creation size.
+    double calFontSpaceOffset(engine::Handle<engine::Text> text);
+    void updateComboText(const OutlineText& text, const std::string& shown);
+    // When the count shows a badge: removes the current one and makes the
+    // count's badge at the back of the bottom bar; else nothing.
+    engine::Handle<engine::Image> updateComboDisplay(engine::Handle<engine::Image> current, int count);
 
     // Lift, pause board and effects half
     void removeLiftTransit();
@@ -159,7 +171,11 @@ private:
     std::array<engine::Handle<engine::Image>, 2> confusionImages_;
 
     // HUD half
+    HudText makeHudText(engine::Handle<engine::Group> layer, const std::string& text, double size, double rightX,
+                        double y, int digits);
+    // The bottom bar layer (the confusion spins there) and the other four.
     engine::Handle<engine::Group> hudLayer_;
+    std::array<engine::Handle<engine::Group>, 4> hudUpperLayers_;
     engine::Handle<engine::Rect> blackOverlay_;
     engine::Handle<engine::Text> floorText_;
 

@@ -1,13 +1,19 @@
 #pragma once
-// The HUD's logic: stamina, the bonus countdown, the skill buttons and the
-// pausable flag. For now it keeps the numbers and runs the drain and the
-// countdown on the virtual clock without drawing them; every call the run
-// driver makes is written to the console so that the run's order of calls
-// can be read back.
+// The HUD's logic: the stamina and its drain, the bonus countdown, the
+// score and done texts, the combo counter and its badges, the charge bars
+// and skill buttons, the swipe tracking and the slash trail, and the pause
+// button. The display module builds the HUD and redraws its texts; this
+// module holds the record and drives it every frame.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Scope.h"
+#include "game/HUDSpriteController.h"
+#include "game/HudDisplay.h"
 
 namespace zandrel {
 
@@ -17,19 +23,23 @@ class HUDController {
 public:
     explicit HUDController(Game& game);
 
+    // Builds the HUD and keeps its record; both skill buttons start disabled.
     void setupHUD();
+    // A run's start: texts at 0, stamina full, skills uncharged, countdown full.
     void resetHUD();
     void removeHUDListeners();
 
-    // The HUD refresh; while it runs the floor can be paused.
+    // The HUD refresh, the pause button and, off boss floors, the swipe
+    // tracking and the slash trail; while it runs the floor can be paused.
     void startUpdateHUD();
+    // final: a last refresh, and a confusion effect ends instead of holding.
     void stopUpdateHUD(bool final = false);
     bool returnGamePausable() const { return pausable_; }
 
     // The per-frame drain, only on floors that are neither bonus nor boss.
     void startStaminaBar();
     void stopStaminaBar();
-    bool returnStaminaDrainOn() const;
+    bool returnStaminaDrainOn() const { return draining_; }
     // A hit (negative) or a refill; see the stamina rules.
     void adjustStamina(double amount, bool boss = false, bool skill = false);
     void resetStamina();
@@ -41,23 +51,33 @@ public:
     bool returnBonusCountdownOn() const;
     int returnBonusTimer() const { return timer_; }
 
+    void setupSkillBtns();
     // Enables button k when skill k is charged or k is n.
     void onSkillBtns(std::optional<int> n = std::nullopt);
     void offSkillBtns();
     bool returnPlayerSkillState(int n) const;
     void setSkillChargeState(int n);
-    void setDonePercentText(int value);
-
-    // The combo counter and its badge near spawn point n (none for 0), and
-    // the charge bars: for now only the numbers shown are kept.
-    void updateCombo(int combo, std::optional<int> spawnPt = std::nullopt);
-    void removeCombo() { comboBadge_ = false; }
-    // Empties the bars of skills not charged, every bar when all, and bar n.
+    // Lights the charge segments the combo count has reached.
+    void updateSkillCharge(int combo);
+    // Darkens the bars of skills not charged, every bar when all, and bar n.
     void resetSkillCharge(bool all = false, std::optional<int> n = std::nullopt);
-    int returnComboShown() const { return comboShown_; }
-    bool returnComboBadgeShown() const { return comboBadge_; }
+    // Both skills uncharged.
+    void resetSkillBtns();
+
+    // The combo counter and its pulse, the count's badge over the enemy at
+    // spawn point n (none for 0), and the charge bars.
+    void updateCombo(int combo, std::optional<int> spawnPt = std::nullopt);
+    void removeCombo();
+    void setDonePercentText(int value);
+    void setScoreText();
+
+    // What the display shows.
+    int returnComboShown() const;
+    // A badge is up and not yet faded out.
+    bool returnComboBadgeShown() const;
     // The lit segments of charge bar n (1 or 2).
-    int returnChargeLit(int n) const { return (n == 1 || n == 2) ? chargeLit_[n - 1] : 0; }
+    int returnChargeLit(int n) const;
+    const HudDisplay& returnHudDisplay() const { return hud_; }
 
     // The swipe under way: the x where it began and its latest x, each
     // empty between touches; the board empties both after turning an enemy.
@@ -70,26 +90,53 @@ public:
     // Plays the HUD portrait's "dmg" or "happy" look.
     void animPortraitState(const std::string& state);
 
+    // Until the game owns the portrait module, the HUD does.
+    HUDSpriteController& hudSpriteController() { return sprites_; }
+
 private:
+    // The run driver's tests read the HUD's calls back from the console.
     void note(const std::string& call);
     bool onBonusFloor() const;
     bool onBossFloor() const;
+    // Cheats are off until the cheat settings can be read; any answer
+    // other than "NO" switches the cheat on.
+    std::string checkCheatItems(std::string_view item) const;
+    bool cheatOn(std::string_view item) const { return checkCheatItems(item) != "NO"; }
+
     void drainFrame();
     void countdownFrame();
+    void refreshFrame();
+    // Sets the stamina lost and redraws the bar; the points and the bar use
+    // it clamped to the total, so neither ever overflows.
     void setLost(double lost);
+    void loseStamina();
+    void flashDamage();
+    bool charged(int n) const;
+    engine::Handle<engine::Rect> skillBtn(int n) const { return n == 1 ? hud_.skill1Btn : hud_.skill2Btn; }
+    engine::Handle<engine::Image> skillIcon(int n) const {
+        return n == 1 ? hud_.skillIcons.skill1 : hud_.skillIcons.skill2;
+    }
+    engine::TweenList& iconTweens(int n) { return n == 1 ? icon1Tweens_ : icon2Tweens_; }
+    engine::Result pressSkill(int n);
+    void trackSwipe(const engine::TouchEvent& e);
+    void drawSlashLine(const engine::TouchEvent& e);
+    void showCountdown(bool shown);
 
     Game& game_;
     engine::Scope scope_;
+    HUDSpriteController sprites_;
+    HudDisplay hud_;
     bool pausable_ = false;
+    bool draining_ = false;
     double lost_ = 1;  // stamina lost, 1 (full) to the total (empty)
     int points_ = 0;
     int timer_ = 0;
-    bool charged_[2] = {false, false};
-    bool enabled_[2] = {false, false};
-    int comboShown_ = 0;
-    bool comboBadge_ = false;
-    int chargeLit_[2] = {0, 0};
     SwipeXs swipe_;
+    engine::TweenList comboPulse_;
+    // The charge and the press fade of each skill's icon.
+    engine::TweenList icon1Tweens_;
+    engine::TweenList icon2Tweens_;
+    std::vector<engine::Point> trail_;  // newest first
 };
 
 }  // namespace zandrel

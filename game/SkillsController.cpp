@@ -1,5 +1,6 @@
 #include "game/SkillsController.h"
 
+#include "game/GameController.h"
 #include "shell/Game.h"
 
 namespace zandrel {
@@ -19,6 +20,12 @@ void SkillsController::setupCharSkill(std::string_view character) {
         slots_.skill1 = std::string(skills[i][0]);
         slots_.skill2 = std::string(skills[i][1]);
     }
+}
+
+void SkillsController::showSkillAnim(int n) {
+    game_.gameController().holdFloor(FloorHold::Reason::SkillCast);
+    scope_.log().line("SkillsController: showSkillAnim(" + std::to_string(n) + ")");
+    castEnd_.set(scope_.after(500, [this] { game_.gameController().releaseFloor(FloorHold::Reason::SkillCast); }));
 }
 
 }  // namespace zandrel

@@ -26,11 +26,15 @@ public:
     // them empty.
     void setupCharSkill(std::string_view character);
     const SkillSlots& returnSkillSlots() const { return slots_; }
+    // Skill n's cut-in: for now it only holds the floor for the cast and
+    // lets it go 500 ms later, as the cast's end will.
+    void showSkillAnim(int n);
 
 private:
     Game& game_;
     engine::Scope scope_;
     SkillSlots slots_;
+    engine::TimerSlot castEnd_{scope_};
 };
 
 }  // namespace zandrel

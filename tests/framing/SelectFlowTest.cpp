@@ -219,7 +219,7 @@ TEST_F(SelectFlow, BackFromTheStageListReopensCharacterSelect) {
     EXPECT_EQ(run().returnGameMode(), "");
     EXPECT_EQ(run().returnTotalLvls(), 0);
     EXPECT_FALSE(h.find("levelScene").exists());
-    EXPECT_FALSE(h.find("hud").exists());
+    EXPECT_FALSE(h.find("hudTop").exists());
     EXPECT_EQ(record().CHARLOCKSTATE.TWOFACE, 1);
     EXPECT_EQ(dataLine(3), "1, 1, 1, 0, 0, 0, 0");
     EXPECT_NE(dataLine(2).find(", 99, "), std::string::npos) << dataLine(2);

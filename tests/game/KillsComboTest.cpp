@@ -57,6 +57,7 @@ TEST_F(KillsCombo, AResetKeepsChargedSkillsAndTheNextTenGiveNoSecondGong) {
     playFloor(1);
     combo(12);
     ASSERT_TRUE(hud().returnPlayerSkillState(1));
+    h.advanceMs(300);  // the charged icon has shown
     const int before = gongs();
     kills().addMissCount();
     kills().resetComboCount();  // a tap on an enemy facing the player

@@ -138,7 +138,7 @@ TEST_F(SceneConfusion, TwoPicturesTurnFiveTimesInNinetyFramesAndGoOnTheNext) {
     auto shown = pictures();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(scene().returnConfuseState());
-    auto hud = h.find("hud").as<engine::Group>();
+    auto hud = h.find("hudBottom").as<engine::Group>();
     EXPECT_EQ(shown[0]->x, 192);
     EXPECT_EQ(shown[1]->x, 262);
     for (auto& p : shown) {

@@ -30,7 +30,8 @@ TEST_F(SceneLayers, NineLayersGoBehindWhatIsShownWithTheRowsBetweenThem) {
     auto lights = scene().displayGameBG();
     EXPECT_EQ(stageNames(h.rt()),
               (std::vector<std::string>{"sceneLayer1", "enemyRow4", "sceneLayer2", "enemyRow3", "sceneLayer3",
-                                        "enemyRow2", "sceneLayer4", "enemyRow1", "sceneLayer5", "hud"}));
+                                        "enemyRow2", "sceneLayer4", "enemyRow1", "sceneLayer5", "hudBottom",
+                                        "hudCharge1", "hudCharge2", "hudCombo", "hudTop"}));
 
     auto layer1 = childGroup(h.rt(), "sceneLayer1");
     ASSERT_EQ(layer1->numChildren(), 2);
@@ -119,7 +120,8 @@ class SceneByBoss : public SceneTest, public ::testing::WithParamInterface<BossS
 TEST_P(SceneByBoss, OneGroupBehindEverythingWithTheBackgroundAndTheOverlays) {
     scene().displayHUD();
     auto lights = scene().displayBossGameBG(GetParam().boss);
-    EXPECT_EQ(stageNames(h.rt()), (std::vector<std::string>{"bossScene", "hud"}));
+    EXPECT_EQ(stageNames(h.rt()), (std::vector<std::string>{"bossScene", "hudBottom", "hudCharge1", "hudCharge2",
+                                                             "hudCombo", "hudTop"}));
     auto boss = childGroup(h.rt(), "bossScene");
     ASSERT_EQ(boss->numChildren(), 4);
     auto image = boss->child(1).as<engine::Image>();
@@ -202,7 +204,7 @@ TEST_F(SceneLayers, TeardownLeavesNothingOfTheScreenAlsoWhenRunTwice) {
             probe.onTap(slot(2).hitarea, "stab", [](const engine::TapEvent&) { return engine::Result::Stop; });
             scene().displayPointsEarned(100, 1, 150, 300, 80);
         }
-        auto hud = h.find("hud").as<engine::Group>();
+        auto hud = h.find("hudBottom").as<engine::Group>();
         scene().createStaminaBar(hud, 272, 52, 1);
         scene().createOutlineText(hud, "0", {179, 19, 27}, 64, "Osaka-Sans Serif", 0, 0, 3);
         scene().displayConfusionVFX();
