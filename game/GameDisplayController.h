@@ -107,6 +107,10 @@ public:
     engine::Handle<engine::Image> updateComboDisplay(engine::Handle<engine::Image> current, int count);
 
     // Lift, pause board and effects half
+    // Removes the lift screen. Every teardown of the level screen comes
+    // through here, so it also ends whatever else of this half is still on
+    // show over the level (pause board, thrown objects, mark icons, banner,
+    // cut-in) with its timers; the ice wall goes with the clan skills.
     void removeLiftTransit();
     // The lift screen over the floor just finished.
     LiftTransitDisplay displayLiftTransit(int finishedFloor);
@@ -138,10 +142,12 @@ public:
     // only removes it.
     engine::Handle<engine::Image> changeIceWallState(engine::Handle<engine::Image> wall, int state);
     void removeEnemySkillDisplay();
+    // Whether a touch on the ice wall may count: only while the floor is
+    // played with nothing holding it and no lift, pause board or cut-in is
+    // on show. A touch meant for an overlay must never crack the wall.
+    bool iceWallTakesTouch() const;
 
 private:
-    void growLiftPicture(engine::Handle<engine::Image> liftBG);
-    void dropLiftPanel(double at);
     std::string font1() const;
     // The HUD's bottom bar layer, over which the confusion pictures spin.
     engine::Handle<engine::Group> confusionLayer() const;
@@ -180,8 +186,26 @@ private:
     engine::Handle<engine::Text> floorText_;
 
     // Lift, pause board and effects half
+    void growLiftPicture(engine::Handle<engine::Image> liftBG);
+    void dropLiftPanel(double at);
+    LiftPanel makeLiftPanel(engine::Handle<engine::Group> layer, int floor, bool coming);
+    engine::Handle<engine::Sprite> startCastStandIn(int n, bool tutorial);
+    // Removes every object of this half left on the stage and cancels its timers.
+    void removeEffects();
+    void afterMs(double ms, std::function<void()> fn);
+    bool cutInShown() const;
+
     engine::Handle<engine::Group> liftLayer_;
     engine::Handle<engine::Group> pauseLayer_;
+    engine::Handle<engine::Group> cutInLower_, cutInUpper_;
+    engine::Handle<engine::Group> iceWallLayer_;
+    // Thrown objects, glass, mark icons and the banner: all on the stage.
+    std::vector<engine::Handle<engine::DisplayObject>> stageEffects_;
+    std::optional<engine::SheetId> castSheet_;
+    // Every timer of this half; the teardown cancels them. The cast's own
+    // go with its cut-in as well.
+    engine::TimerList effectTimers_{scope_};
+    engine::TimerList castTimers_{scope_};
 };
 
 }  // namespace zandrel

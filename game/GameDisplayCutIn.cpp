@@ -1,0 +1,175 @@
+// The skill cut-in: the dimmed level, a band with the skill's title and
+// speed lines, the character casting, and the aura that closes the cast.
+//
+// The cast sprite belongs to the HUD sprite module, which does not make it
+// yet: until it does, a stand-in here plays the character's cast sheet from
+// the catalogue once and ends the cast on a timer of its own length.
+#include <array>
+
+#include "engine/Sprites.h"
+#include "engine/Tweens.h"
+#include "framing/CharacterController.h"
+#include "game/GameDisplayController.h"
+#include "sheets/SheetCatalogue.h"
+#include "shell/Game.h"
+#include "shell/OptionsController.h"
+#include "shell/ParticlesController.h"
+
+namespace zandrel {
+
+namespace {
+
+struct CutInArt {
+    std::array<std::string_view, 2> titles;
+    std::string_view aura;
+    double auraW, auraH, auraDx, auraDy;
+};
+
+// By character, in clan order; the seventh character never reaches a floor.
+constexpr std::array<CutInArt, 6> kCutInArt{{
+    {{"hud/skillOldBirdTitle1.png", "hud/skillOldBirdTitle2.png"}, "hud/skillAuraOldBird.png", 237, 241, -10, 0},
+    {{"hud/skillShadowTitle1.png", "hud/skillShadowTitle2.png"}, "hud/skillAuraShadow.png", 236, 237, 0, 0},
+    {{"hud/skillTwoFaceTitle1.png", "hud/skillTwoFaceTitle2.png"}, "hud/skillAuraTwoFace.png", 250, 250, 0, 0},
+    {{"hud/skillPretenderTitle1.png", "hud/skillPretenderTitle2.png"}, "hud/skillAuraPretender.png", 205, 250, 0, -30},
+    {{"hud/skillBimboTitle1.png", "hud/skillBimboTitle2.png"}, "hud/skillAuraBimbo.png", 210, 197, 0, 0},
+    {{"hud/skillHypocriteTitle1.png", "hud/skillHypocriteTitle2.png"}, "hud/skillAuraHypocrite.png", 226, 223, 0,
+     0},
+}};
+
+// The cast animation of one skill: one sequence "skill" from frame 1.
+struct Cast {
+    std::string_view descriptor;
+    int frames, animFrames;
+    double speed;
+    int loop;
+    double scale, x, y;
+};
+
+// By character in clan order, skill 1 then skill 2.
+constexpr std::array<std::array<Cast, 2>, 6> kCasts{{
+    {{{"oldBirdSkill1", 5, 5, 275, 1, 0.7, 155, 235}, {"oldBirdSkill2", 4, 4, 200, 2, 0.7, 160, 250}}},
+    {{{"shadowSkill1", 4, 4, 200, 1, 0.65, 155, 250}, {"shadowSkill2", 4, 4, 400, 1, 0.6, 160, 245}}},
+    {{{"twoFaceSkill1", 4, 4, 200, 2, 0.65, 158, 248}, {"twoFaceSkill2", 4, 4, 150, 2, 0.65, 160, 252}}},
+    {{{"pretenderSkill1", 4, 4, 200, 2, 0.65, 160, 242}, {"pretenderSkill2", 4, 4, 300, 2, 0.65, 150, 248}}},
+    {{{"bimboSkill1", 4, 4, 400, 1, 0.65, 160, 250}, {"bimboSkill2", 4, 4, 300, 2, 0.7, 175, 267}}},
+    {{{"hypocriteSkill1", 5, 5, 400, 1, 0.65, 160, 252}, {"hypocriteSkill2", 4, 4, 400, 1, 0.65, 155, 252}}},
+}};
+
+// The clan index of the character played, or none for one without a cut-in.
+std::optional<std::size_t> castingCharacter(Game& game) {
+    const auto names = game.constants().charNames();
+    const std::string& character = game.characterController().returnCharSelected();
+    for (std::size_t i = 0; i < kCutInArt.size(); ++i)
+        if (names[i] == character) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool GameDisplayController::cutInShown() const { return cutInLower_.exists() || cutInUpper_.exists(); }
+
+void GameDisplayController::displayCharSkills(int n, bool tutorial) {
+    scope_.log().line("GameDisplayController: displayCharSkills(" + std::to_string(n) + ")");
+    const auto who = castingCharacter(game_);
+    if (!who || (n != 1 && n != 2)) return;
+    // A cut-in still on show goes first: one cast at a time.
+    removeCharSkills();
+    ParticlesController& particles = game_.particlesController();
+    cutInLower_ = scope_.newGroup();
+    cutInLower_->name = "cutInLower";
+    particles.createParticleGroup(ParticlesController::kSkillLayer);
+    cutInUpper_ = scope_.newGroup();
+    cutInUpper_->name = "cutInUpper";
+    returnBlackOverlay()->setAlpha(0.7);
+
+    const CutInArt& art = kCutInArt[*who];
+    auto band = scope_.newImageRect(cutInLower_, "hud/skillAnimBG.png", 320, 222);
+    band->name = "cutInBG";
+    band->x = 160;
+    band->y = 240;
+    auto title = scope_.newImageRect(cutInLower_, std::string(art.titles[static_cast<std::size_t>(n - 1)]), 291, 81);
+    title->name = "cutInTitle";
+    title->x = 160;
+    title->y = 170;
+
+    particles.displaySkillBGLineRays();
+    particles.playSkillBGLineRays();
+    startCastStandIn(n, tutorial);
+}
+
+// Stands in for the HUD sprite module's cast: the charge cue, the sheet
+// played once, then at its end the aura cue and the aura, and 500 ms later
+// the cut-in goes. The skill's own action is the sprite module's to start.
+engine::Handle<engine::Sprite> GameDisplayController::startCastStandIn(int n, bool tutorial) {
+    const auto who = castingCharacter(game_);
+    const Cast& cast = kCasts[*who][static_cast<std::size_t>(n - 1)];
+    game_.optionsController().playSkillSFX("charge");
+    engine::Handle<engine::Sprite> sprite;
+    for (const sheets::SheetEntry& entry : sheets::sheetCatalogue()) {
+        if (entry.name != cast.descriptor) continue;
+        castSheet_ = scope_.newSheet(std::string(entry.imagePath), entry.getSpriteSheetData());
+        sprite = scope_.newSprite(
+            cutInUpper_,
+            scope_.newSet(*castSheet_, cast.frames, {{"skill", 1, cast.animFrames, cast.speed, cast.loop}}));
+        sprite->name = "castSprite";
+        sprite->scale(cast.scale, cast.scale);
+        sprite->x = cast.x;
+        sprite->y = cast.y;
+        game_.rt().sprites().prepare(sprite, "skill");
+        game_.rt().sprites().play(sprite);
+    }
+    castTimers_.add(scope_.after(cast.speed * cast.loop, [this, sprite, tutorial] {
+        game_.optionsController().playSkillSFX("aura");
+        displayCharAura(sprite);
+        castTimers_.add(scope_.after(500, [this, tutorial] {
+            removeCharSkills();
+            scope_.log().line(std::string("GameDisplayController: cast over") + (tutorial ? " (tutorial)" : ""));
+        }));
+    }));
+    return sprite;
+}
+
+void GameDisplayController::displayCharAura(engine::Handle<engine::Sprite>) {
+    const auto who = castingCharacter(game_);
+    if (!who || !cutInShown()) return;
+    auto flash = scope_.newRect(cutInLower_, 160, 240, 320, 480);
+    flash->name = "cutInFlash";
+    flash->setFillColor(255, 255, 255);
+    engine::TweenSpec fade;
+    fade.time = 150;
+    fade.alpha = 0;
+    scope_.to(flash, fade);
+
+    const CutInArt& art = kCutInArt[*who];
+    auto aura = scope_.newImageRect(cutInUpper_, std::string(art.aura), art.auraW, art.auraH);
+    aura->name = "cutInAura";
+    aura->x = 160 + art.auraDx;
+    aura->y = 240 + art.auraDy;
+    aura->xScale = aura->yScale = 0.1;
+    engine::TweenSpec grow;
+    grow.time = 300;
+    grow.xScale = grow.yScale = 3.5;
+    scope_.to(aura, grow);
+    engine::TweenSpec vanish;
+    vanish.delay = 200;
+    vanish.time = 300;
+    vanish.alpha = 0;
+    scope_.to(aura, vanish);
+}
+
+// Harmless with no cut-in on show.
+void GameDisplayController::removeCharSkills() {
+    castTimers_.cancel();
+    if (!cutInShown() && !castSheet_) return;
+    returnBlackOverlay()->setAlpha(0);
+    game_.particlesController().removeAllEmitters();
+    if (castSheet_) scope_.dispose(*castSheet_);
+    castSheet_.reset();
+    // Made afresh for every cut-in, so they go whole.
+    cutInLower_->removeSelf();
+    cutInUpper_->removeSelf();
+    cutInLower_.reset();
+    cutInUpper_.reset();
+}
+
+}  // namespace zandrel
