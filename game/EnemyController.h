@@ -1,89 +1,172 @@
 #pragma once
-// The enemy board. For now it knows the run's level table (the office on
-// stage 1, then one clan per stage, the player's own left out) and keeps a
-// count of the board's enemy records; rising, turning, throwing and stabbing
-// come with the board itself. Every board call is written to the console so
-// that the run's order of calls can be read back.
+// The enemy board of a floor: the run's level table, the ten spawn points
+// and one enemy record per spawn point. It times every enemy's rise and
+// leave and owns the three touch rules: a tap on a back stabs, a swipe
+// across an enemy turns him, and a tap on a face (or a leave while facing
+// the player) makes him throw. The board draws nothing: the level scene
+// holds each point's slot, the sprite module the animations.
+//
+// The run driver's calls into the board are written to the console so that
+// a run's order of calls can be read back.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/DisplayObject.h"
 #include "engine/Geometry.h"
 #include "engine/Scope.h"
+#include "game/EnemyRecords.h"
 #include "shell/Constants.h"
 
 namespace zandrel {
 
 class Game;
 
-// One floor of the run's level table.
-struct LevelRecord {
-    std::string enemyType;  // "normal" on stage 1, else the stage's clan
-    int stage = 0;
-    int set = 0;            // 1 and 2 (3: the bonus floor); 0 on a boss floor
-    bool boss = false;
-};
-
-// The enemy at one spawn point.
-struct EnemyRecord {
-    std::string enemyImg = "enemy";   // the look
-    std::string enemyType = "normal";  // the kind
-    std::string facing = "back";       // the facing he was made with
-    std::string currFacing = "back";   // the facing now
-    int health = 1;
-};
-
 class EnemyController {
 public:
-    explicit EnemyController(Game& game);
+    static constexpr int kSpawnPoints = 10;
 
+    explicit EnemyController(Game& game);
+    EnemyController(const EnemyController&) = delete;
+    EnemyController& operator=(const EnemyController&) = delete;
+
+    // ---- Spawn points and level table ----
+    // The ten spawn points; the enemy list emptied.
+    void setupSpawnPts();
+    engine::Point returnSpawnPtPosition(int spawnPt) const;  // posX, posY
+    int returnTotalSpawnPts() const { return kSpawnPoints; }
+    double returnPopOutPos(int spawnPt) const;
     // The run's level table, from the mode and the played character.
     void setupEnemySequence(const ModeSet& modeSet);
-    void setupSpawnPts();
-    // Sets the floor's clan; the boss type on a boss floor, else empty.
+    const std::vector<LevelRecord>& returnLevelTable() const { return levels_; }
+    // Sets the floor's clan and facing mix; the boss type on a boss floor, else empty.
     std::string setDifficulty(int floor);
-    // The current clan back to "normal" (the office).
-    void resetDifficulty();
     // "normal" on the first stage, otherwise the stage clan's character id.
     const std::string& returnCurrSpecialEnemy() const { return currSpecialEnemy_; }
-    // The floor's enemy set: 1, 2 and 3 (the bonus floor) on the first stage,
-    // 1 and 2 on the first two floors of a clan stage, 0 on a boss floor.
+    // The floor's set: 1, 2 and 3 (the bonus floor) on the first stage, 1
+    // and 2 on a clan stage's first two floors, 0 on a boss floor.
     int returnCurrEnemySet(int floor) const;
-    // The floor's stage, 0 outside the run.
-    int returnCurrEnemyStage(int floor) const;
-    const std::vector<LevelRecord>& returnLevelTable() const { return levels_; }
+    int returnCurrEnemyStage(int floor) const;  // 0 outside the run
+    const DelaySet& returnEnemiesDelaySet() const { return delaySet_; }
+    const std::optional<FacingMix>& returnFacingMix() const { return facingMix_; }
+    // The sideways shift of the clan enemies' HP bar for the current clan.
+    double specialEnemyHpBarPos() const;
+    // The floor state back to its start: no facing mix, clan "normal", no clan timer or pick.
+    void resetDifficulty();
 
-    // A board fill appends one record per spawn point; a clear empties it.
+    // ---- Enemies ----
+    // A fresh board: one new record for each spawn point 1 to 10.
     void randomiseAllEnemyTypes();
-    void startEnemies(bool bonus);
-    void removeAllEnemies();
-    void stopSpecialEnemyTimer();
-    int returnEnemyRecordCount() const { return records_; }
-
-    // Spawn point n's enemy (1 to 10), or nullptr. Until the board draws its
-    // enemies, every point holds an office worker with his back turned.
+    // Spawn point n's enemy, or nullptr while the board holds none there.
     EnemyRecord* returnEnemyData(int spawnPt);
     const EnemyRecord* returnEnemyData(int spawnPt) const;
-    engine::Point returnSpawnPtPosition(int spawnPt) const;  // posX, posY
-    // The mode's rise and leave delays, from the last level table set up.
-    const DelaySet& returnEnemiesDelaySet() const { return delaySet_; }
-
-    // Called back by the enemy sprites. The HP bar shows only for a clan
-    // enemy; the leave and the respawn are written to the console for now.
-    void onOffHealthDisplay(int spawnPt, int on);
+    const std::vector<EnemyRecord>& returnEnemiesData() const { return enemies_; }
+    int returnEnemyRecordCount() const { return static_cast<int>(enemies_.size()); }
+    // Starts the clan timer and every point's rise; no leave on the bonus floor.
+    void startEnemies(bool bonus);
+    void moveEnemy(int spawnPt);
+    // The two rise motions of point n: to overshoot, then to top, after delay ms.
+    void setEnemyMoveUp(int spawnPt, double top, double overshoot, double delay);
+    // The leave motion: down to y in 100 ms after delay ms; unless noTest,
+    // the warning rule runs at its start.
     void setEnemyMoveDown(int spawnPt, double delay, double y, bool noTest = false);
+    // A new enemy for point n, rising.
     void respawnEnemy(int spawnPt);
+    // Point n's death, unless its sprite already plays it.
+    void playEnemyDeath(engine::Handle<engine::Sprite> sprite, int spawnPt);
+    // Clears the board; on an empty board it does nothing more.
+    void removeAllEnemies();
+    // Shows or hides point n's tap and swipe areas (hidden areas take no touch).
+    void onEnemyListeners(int spawnPt);
+    void offEnemyListeners(int spawnPt);
+    // Attaches or detaches point n's stab handler and, off the bonus floor, its swipe handler.
+    void addEnemyListeners(int spawnPt);
+    void removeEnemyListeners(int spawnPt);
+    // Shows (on = 1) or hides point n's HP bar; only a clan enemy without the
+    // disguise mark ever shows it.
+    void onOffHealthDisplay(int spawnPt, int on);
+    // A short pulse of point n's HP bar, always ending at its rest scale.
+    void healthHitDisplay(int spawnPt);
+    // Cancels point n's three warning timers.
+    void removeAllBlinkTimers(int spawnPt);
+    void startSpecialEnemyTimer();
+    void stopSpecialEnemyTimer();
+    bool returnClanNext() const { return clanNext_; }
+
+    // ---- The touch rules ----
+    // A tap on point n's tap area.
+    void stabEnemy(int spawnPt);
+    // A swipe from start x to latest x seen by point n's swipe area: turns
+    // him when his area's centre lies strictly between the two.
+    void checkEnemySwipe(int spawnPt, std::optional<double> startX, std::optional<double> latestX);
 
 private:
+    struct Pulse {
+        engine::Handle<engine::Sprite> bar;
+        double restX = 1, restY = 1;
+        engine::TweenId grow, shrink;
+    };
+
     void note(const std::string& call);
+    const SpawnPoint* spawnPoint(int spawnPt) const;
+    const LevelRecord* level(int floor) const;
+    int floor() const;
+    bool bonusFloor() const;
+    // Is the record made for point n under this serial still there?
+    bool current(int spawnPt, std::uint64_t serial) const;
+    std::uint64_t serialOf(int spawnPt) const;
+
+    // New enemies.
+    EnemyRecord newEnemy(int spawnPt, bool fill, int madeSoFar);
+    void drawDelays(EnemyRecord& r);
+    void shuffleStartDelays();
+    void forgetRecord(int spawnPt);
+
+    // Motions and warnings.
+    void arrival(int spawnPt);
+    bool leaveTest(int spawnPt);
+    void warn(int spawnPt);
+    void throwAtWarningEnd(int spawnPt);
+    void downStep(int spawnPt);
+    void cancelMotions(EnemyRecord& r);
+    void cancelLeave(EnemyRecord& r);
+    std::string negEffect(int spawnPt) const;
+    std::string posEffect(int spawnPt) const;
+
+    // The touch rules' effects.
+    void killEnemy(int spawnPt);
+    void throwOnTap(int spawnPt);
+    void turnEnemy(int spawnPt);
+    void swipeHandler(int spawnPt, const std::string& phase);
+    void removeSlotsNow();
 
     Game& game_;
     engine::Scope scope_;
-    std::string currSpecialEnemy_ = "normal";
+
+    std::vector<SpawnPoint> spawnPts_;
     std::vector<LevelRecord> levels_;
-    int records_ = 0;
+    FacingMix enemySet1_{}, enemySet2_{};
     DelaySet delaySet_{};
-    std::array<EnemyRecord, 10> enemies_{};
+    std::vector<int> startSpawnDelays_;
+    std::size_t spawnCursor_ = 0;  // how many start delays have been taken since the last shuffle
+
+    std::vector<EnemyRecord> enemies_;
+    std::array<std::uint64_t, kSpawnPoints> serials_{};
+    std::uint64_t lastSerial_ = 0;
+    std::array<Pulse, kSpawnPoints> pulses_{};
+
+    std::string currSpecialEnemy_ = "normal";
+    std::optional<FacingMix> facingMix_;
+    bool bonus_ = false;
+    bool clanNext_ = false;
+    engine::TimerSlot clanTimer_{scope_};
+    // None, a spawn-point count 1 to 10, or kClanPickAdded once the fill has its clan enemy.
+    static constexpr int kClanPickAdded = -1;
+    std::optional<int> clanPick_;
+    // The slot removal that follows a board clear with enemies still up.
+    engine::TimerSlot slotRemoval_{scope_};
 };
 
 }  // namespace zandrel

@@ -1,8 +1,9 @@
 #pragma once
-// The least stand-in for the modules the level scene leans on, until the
-// enemy board, the clan skills and the combo are built: the ten spawn points
-// with an office worker with his back turned at each, no skills and a combo
-// multiplier of 1. The enemy sprites come from the sprite module.
+// What the level scene leans on, answered by the game's modules: the enemy
+// board's spawn points and records (an office worker with his back turned
+// where the board holds nobody), the sprite module's sprites and sheets,
+// the clan skills' records and the combo's multiplier. Casting clan skills
+// is not built yet, so there is never a clan skill to cancel.
 #include "game/SceneNeighbours.h"
 
 namespace zandrel {
@@ -26,10 +27,10 @@ public:
     bool hasEnemyEffectSpriteSheet(int spawnPt) const override;
     void removeEnemyEffectSpriteSheet(int spawnPt) override;
 
-    void removeEnemySkillData(int) override {}
-    void cancelEnemySkills() override {}
+    void removeEnemySkillData(int spawnPt) override;
+    void cancelEnemySkills() override;
 
-    int returnComboBonus() const override { return 1; }
+    int returnComboBonus() const override;
 
 private:
     Game& game_;

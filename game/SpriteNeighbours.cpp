@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/EnemyController.h"
+#include "game/EnemySkillController.h"
 #include "game/GameDisplayController.h"
 #include "shell/Game.h"
 
@@ -51,12 +52,18 @@ void GameSpriteNeighbours::spawnEnemyAtkObjs(const std::string& enemyType, doubl
     game_.gameDisplayController().spawnEnemyAtkObjs(enemyType, x, y);
 }
 
-void GameSpriteNeighbours::checkSkillData(int spawnPt) {
-    game_.rt().log().line("SpriteController: checkSkillData(" + std::to_string(spawnPt) + ")");
+std::string GameSpriteNeighbours::returnNegEffect(int spawnPt) const {
+    const EnemySkillRecord* r = game_.enemySkillController().returnEnemySkillData(spawnPt);
+    return r && r->negEffect ? *r->negEffect : std::string();
 }
 
-void GameSpriteNeighbours::initHypoThrow(int spawnPt) {
-    game_.rt().log().line("SpriteController: initHypoThrow(" + std::to_string(spawnPt) + ")");
+engine::Handle<engine::DisplayObject> GameSpriteNeighbours::returnNegIcon(int spawnPt) const {
+    const EnemySkillRecord* r = game_.enemySkillController().returnEnemySkillData(spawnPt);
+    return r ? r->negIcon : engine::Handle<engine::DisplayObject>{};
 }
+
+void GameSpriteNeighbours::checkSkillData(int spawnPt) { game_.enemySkillController().checkSkillData(spawnPt); }
+
+void GameSpriteNeighbours::initHypoThrow(int spawnPt) { game_.enemySkillController().initHypoThrow(spawnPt); }
 
 }  // namespace zandrel

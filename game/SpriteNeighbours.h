@@ -50,8 +50,7 @@ public:
     virtual void initHypoThrow(int spawnPt) = 0;
 };
 
-// The game's modules; the thrown objects and the clan skills are not built
-// yet, so those calls are written to the console and no mark is ever set.
+// The game's modules; the marks come from the clan skills' records.
 class GameSpriteNeighbours : public SpriteNeighbours {
 public:
     explicit GameSpriteNeighbours(Game& game) : game_(game) {}
@@ -71,8 +70,8 @@ public:
 
     void spawnEnemyAtkObjs(const std::string& enemyType, double x, double y) override;
 
-    std::string returnNegEffect(int) const override { return {}; }
-    engine::Handle<engine::DisplayObject> returnNegIcon(int) const override { return {}; }
+    std::string returnNegEffect(int spawnPt) const override;
+    engine::Handle<engine::DisplayObject> returnNegIcon(int spawnPt) const override;
     void checkSkillData(int spawnPt) override;
     void initHypoThrow(int spawnPt) override;
 
