@@ -1,0 +1,148 @@
+// The bonus floor's banner and the skill cut-in: their layers, pictures,
+// cues and particles, the dimmer at 0.7 for the cut-in and back to 0, on the
+// virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EffectsFixture.h"
+#include "engine/Particles.h"
+#include "game/SkillsController.h"
+
+namespace zandrel::testing {
+namespace {
+
+class EffectsBanner : public EffectsTest {};
+
+TEST_F(EffectsBanner, TheBannerBurstsFromAWhiteFlashWithTheGongAndShrinksAway) {
+    playFloor(1);
+    startClock();
+    display().showBonusRoundText();
+    auto banner = h.find("bonusBanner").as<engine::Image>();
+    auto flash = h.find("bonusFlash");
+    ASSERT_TRUE(banner.exists());
+    ASSERT_TRUE(flash.exists());
+    EXPECT_EQ(banner->path, "hud/bonusText.png");
+    EXPECT_EQ(banner->width(), 295);
+    EXPECT_EQ(banner->height(), 159);
+    EXPECT_EQ(banner->x, 170);
+    EXPECT_EQ(banner->y, 240);
+    EXPECT_EQ(banner->xScale, 0.1);
+    EXPECT_EQ(banner->alpha(), 0);
+    EXPECT_EQ(flash->alpha(), 1);
+    EXPECT_EQ(stagePlace(flash), stagePlace(banner) + 1) << "the flash lies over the banner, over everything";
+    EXPECT_EQ(stagePlace(flash), h.rt().display().stage()->numChildren());
+    EXPECT_EQ(plays("sfx/menuGong"), 1);
+    at(150);
+    EXPECT_EQ(flash->alpha(), 0);
+    EXPECT_EQ(banner->xScale, 1);
+    EXPECT_EQ(banner->alpha(), 1);
+    // The rest counts from the end of the burst, at the first frame past 150 ms.
+    at(1600);
+    EXPECT_EQ(banner->xScale, 1);
+    at(1760);
+    EXPECT_EQ(banner->xScale, 1.1);
+    at(1880);
+    EXPECT_LT(banner->xScale, 1.1);
+    EXPECT_TRUE(banner.exists());
+    at(1950);
+    EXPECT_FALSE(banner.exists());
+    EXPECT_FALSE(flash.exists());
+    EXPECT_EQ(h.live("GameDisplayController").tweens, 0);
+}
+
+class EffectsCutIn : public EffectsTest {
+public:
+    void SetUp() override {
+        playFloor(1);
+        game().skillsController().setupCharSkill("Shadow");
+    }
+    double dimmer() { return display().returnBlackOverlay()->alpha(); }
+    engine::Particles& particles() { return h.rt().particles(); }
+};
+
+TEST_F(EffectsCutIn, TheCutInDimsTheLevelCastsShowsTheAuraAndGoesHalfASecondLater) {
+    startClock();
+    display().displayCharSkills(1, false);
+    auto lower = h.find("cutInLower");
+    auto layer = h.find("particlesSkill");
+    auto upper = h.find("cutInUpper");
+    ASSERT_TRUE(lower.exists());
+    ASSERT_TRUE(upper.exists());
+    EXPECT_EQ(stagePlace(layer), stagePlace(lower) + 1);
+    EXPECT_EQ(stagePlace(upper), stagePlace(layer) + 1);
+    EXPECT_EQ(stagePlace(upper), h.rt().display().stage()->numChildren());
+    EXPECT_EQ(dimmer(), 0.7) << "at once";
+
+    auto band = h.find("cutInBG").as<engine::Image>();
+    auto title = h.find("cutInTitle").as<engine::Image>();
+    EXPECT_EQ(band->parent(), lower);
+    EXPECT_EQ(band->path, "hud/skillAnimBG.png");
+    EXPECT_EQ(band->height(), 222);
+    EXPECT_EQ(band->y, 240);
+    EXPECT_EQ(title->parent(), lower);
+    EXPECT_EQ(title->path, "hud/skillShadowTitle1.png");
+    EXPECT_EQ(title->width(), 291);
+    EXPECT_EQ(title->y, 170);
+    auto lines = particles().emitter("skillBGLineEmitter");
+    ASSERT_TRUE(lines.exists());
+    EXPECT_EQ(lines->parent(), layer);
+    EXPECT_TRUE(particles().running("skillBGLineEmitter"));
+    auto cast = h.find("castSprite");
+    ASSERT_TRUE(cast.exists());
+    EXPECT_EQ(cast->parent(), upper);
+    EXPECT_EQ(cast->x, 155);
+    EXPECT_EQ(cast->y, 250);
+    EXPECT_EQ(plays("sfx/charging"), 1);
+    at(200 - kFrameMs);
+    EXPECT_GT(particles().particleCount("skillBGLineEmitter"), 0);
+    EXPECT_EQ(plays("sfx/skillAuraFinish"), 0);
+
+    at(200);  // the cast's end
+    EXPECT_EQ(plays("sfx/skillAuraFinish"), 1);
+    auto aura = h.find("cutInAura").as<engine::Image>();
+    auto white = h.find("cutInFlash");
+    ASSERT_TRUE(aura.exists());
+    EXPECT_EQ(aura->parent(), upper);
+    EXPECT_EQ(white->parent(), lower);
+    EXPECT_EQ(aura->path, "hud/skillAuraShadow.png");
+    EXPECT_EQ(aura->width(), 236);
+    EXPECT_EQ(aura->x, 160);
+    EXPECT_EQ(aura->y, 240);
+    EXPECT_EQ(aura->xScale, 0.1);
+    EXPECT_EQ(white->alpha(), 1);
+    at(200 + 150);
+    EXPECT_EQ(white->alpha(), 0);
+    at(200 + 200);
+    EXPECT_EQ(aura->alpha(), 1);
+    at(200 + 300);
+    EXPECT_EQ(aura->xScale, 3.5);
+    EXPECT_LT(aura->alpha(), 1);
+    EXPECT_EQ(dimmer(), 0.7);
+    at(700 - kFrameMs);
+    EXPECT_TRUE(upper.exists());
+
+    at(700);
+    EXPECT_FALSE(lower.exists());
+    EXPECT_FALSE(upper.exists());
+    EXPECT_EQ(dimmer(), 0) << "at once";
+    EXPECT_FALSE(particles().emitter("skillBGLineEmitter").exists());
+    EXPECT_EQ(h.live("GameDisplayController").sheets, 0) << "the cast sheet is disposed";
+    EXPECT_EQ(h.live("GameDisplayController").timers, 0);
+}
+
+TEST_F(EffectsCutIn, RemovingTheCutInEarlyEndsTheCastAndASecondRemovalIsHarmless) {
+    display().displayCharSkills(2, true);
+    EXPECT_EQ(h.find("cutInTitle").as<engine::Image>()->path, "hud/skillShadowTitle2.png");
+    h.advanceMs(100);
+    display().removeCharSkills();
+    display().removeCharSkills();
+    EXPECT_EQ(dimmer(), 0);
+    h.advanceMs(2000);
+    EXPECT_EQ(plays("sfx/skillAuraFinish"), 0);
+    EXPECT_FALSE(h.find("cutInAura").exists());
+    EXPECT_EQ(h.live("GameDisplayController").sheets, 0);
+}
+
+}  // namespace
+}  // namespace zandrel::testing
