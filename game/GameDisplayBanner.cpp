@@ -18,8 +18,8 @@ void GameDisplayController::showBonusRoundText() {
     auto flash = scope_.newRect({}, 160, 240, 320, 480);
     flash->name = "bonusFlash";
     flash->setFillColor(255, 255, 255);
-    stageEffects_.push_back(banner);
-    stageEffects_.push_back(flash);
+    keepOnStage(banner);
+    keepOnStage(flash);
     game_.optionsController().playMenuGongSFX();
 
     engine::TweenSpec fade;

@@ -193,6 +193,8 @@ private:
     // Removes every object of this half left on the stage and cancels its timers.
     void removeEffects();
     void afterMs(double ms, std::function<void()> fn);
+    // Notes an object put on the stage, so that the teardown finds it.
+    void keepOnStage(engine::Handle<engine::DisplayObject> object);
     bool cutInShown() const;
 
     engine::Handle<engine::Group> liftLayer_;

@@ -10,8 +10,12 @@ namespace zandrel {
 
 void GameDisplayController::afterMs(double ms, std::function<void()> fn) {
     effectTimers_.add(scope_.after(ms, std::move(fn)));
+}
+
+void GameDisplayController::keepOnStage(engine::Handle<engine::DisplayObject> object) {
     // Gone objects need no more clean-up.
-    std::erase_if(stageEffects_, [](const auto& object) { return !object.exists(); });
+    std::erase_if(stageEffects_, [](const auto& kept) { return !kept.exists(); });
+    stageEffects_.push_back(object);
 }
 
 // Removing twice is harmless: every handle here is inert once removed.

@@ -53,7 +53,7 @@ void GameDisplayController::spawnEnemyAtkObjs(const std::string& enemyType, doub
     object->x = x;
     object->y = y;
     object->xScale = object->yScale = 0.1;
-    stageEffects_.push_back(object);
+    keepOnStage(object);
 
     auto spin = move(0, 300);
     spin.rotation = 360;
@@ -80,7 +80,7 @@ void GameDisplayController::spawnEnemyAtkObjs(const std::string& enemyType, doub
         glass->x = landing.x;
         glass->y = landing.y;
         glass->setAlpha(0.8);
-        stageEffects_.push_back(glass);
+        keepOnStage(glass);
         game_.optionsController().playGlassBreakSFX();
         afterMs(600, [glass] { glass->removeSelf(); });
         afterMs(250, [object] { object->removeSelf(); });
@@ -98,7 +98,7 @@ void GameDisplayController::setupClanLogoEffect(const std::string& path, double 
     icon->x = x;
     icon->y = y;
     record.negIcon = icon;
-    stageEffects_.push_back(icon);
+    keepOnStage(icon);
     auto left = move(50, 50);
     left.x = x - 1;
     scope_.to(icon, left);

@@ -95,6 +95,19 @@ TEST_F(EffectsIceWall, EachStateHasItsPictureAndAnyOtherOnlyRemovesTheOldOne) {
     EXPECT_FALSE(display().changeIceWallState(shown, 2).exists()) << "no picture once the wall has gone";
 }
 
+TEST_F(EffectsIceWall, ACutInsEndTakesTheFogWithItButLeavesTheWallStanding) {
+    playFloor(1);
+    game().skillsController().setupCharSkill("Shadow");
+    display().displayOldBirdIceWall();
+    game().particlesController().playIceFog();
+    display().displayCharSkills(1, false);
+    h.advanceMs(800);
+    EXPECT_FALSE(h.find("cutInUpper").exists());
+    EXPECT_FALSE(h.rt().particles().emitter("iceFogEmitter").exists()) << "every effect goes with the cut-in";
+    EXPECT_TRUE(h.find("iceWall").exists());
+    EXPECT_TRUE(display().iceWallTakesTouch());
+}
+
 // Touches on the wall count only while the floor is played bare.
 struct OverlayCase {
     const char* what;
