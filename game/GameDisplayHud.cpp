@@ -157,6 +157,7 @@ HudDisplay GameDisplayController::displayHUD() {
 // The layers are made afresh by each build, so they go whole.
 void GameDisplayController::removeHUD() {
     game_.hudController().hudSpriteController().removePortraitSpriteSheet();
+    game_.hudController().clearHUD();
     DisplayController& shared = game_.displayController();
     for (auto& layer : hudUpperLayers_) {
         shared.removeDisplayed(layer);

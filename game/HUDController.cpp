@@ -48,6 +48,7 @@ HUDController::HUDController(Game& game)
       sprites_(game),
       points_(game.constants().HUD_TOTAL_STAMINA),
       timer_(game.constants().BONUS_TIME),
+      countdownEnd_(scope_),
       comboPulse_(scope_),
       icon1Tweens_(scope_),
       icon2Tweens_(scope_) {}
@@ -67,6 +68,7 @@ std::string HUDController::checkCheatItems(std::string_view) const { return "NO"
 
 void HUDController::setupHUD() {
     note("setupHUD");
+    clearHUD();
     hud_ = game_.gameDisplayController().displayHUD();
     trail_.clear();
     setupSkillBtns();
@@ -82,6 +84,15 @@ void HUDController::resetHUD() {
     game_.gameDisplayController().stopConfusionVFX();
     timer_ = game_.constants().BONUS_TIME;
     note("resetHUD");
+}
+
+void HUDController::clearHUD() {
+    scope_.removeAll();
+    countdownEnd_.cancel();
+    pausable_ = false;
+    draining_ = false;
+    trail_.clear();
+    swipe_ = {};
 }
 
 void HUDController::removeHUDListeners() {
@@ -329,9 +340,17 @@ void HUDController::countdownFrame() {
     // Without a target the kill check never ends the floor; it must not
     // outlive it.
     game_.killsController().stopKillsCheck();
-    game_.gameController().floorEnded();
-    scope_.after(1000, [this] { game_.gameController().offBGLights(); });
-    scope_.after(1500, [this] { game_.gameController().roundEnd(); });
+    GameController& run = game_.gameController();
+    run.floorEnded();
+    // A teardown or a loss meanwhile takes the floor's end away.
+    auto stillEnded = [&run] { return run.floorHold().phase() == FloorHold::Phase::Ended; };
+    countdownEnd_.cancel();
+    countdownEnd_.add(scope_.after(1000, [&run, stillEnded] {
+        if (stillEnded()) run.offBGLights();
+    }));
+    countdownEnd_.add(scope_.after(1500, [&run, stillEnded] {
+        if (stillEnded()) run.roundEnd();
+    }));
 }
 
 // ---- Skill buttons and charge bars ---------------------------------------------------

@@ -28,6 +28,9 @@ public:
     // A run's start: texts at 0, stamina full, skills uncharged, countdown full.
     void resetHUD();
     void removeHUDListeners();
+    // The HUD is gone with its level screen: every loop, listener, pending
+    // step and slash line of it goes too.
+    void clearHUD();
 
     // The HUD refresh, the pause button and, off boss floors, the swipe
     // tracking and the slash trail; while it runs the floor can be paused.
@@ -132,6 +135,8 @@ private:
     int points_ = 0;
     int timer_ = 0;
     SwipeXs swipe_;
+    // The lights-off and floor-end steps after the countdown's end.
+    engine::TimerList countdownEnd_;
     engine::TweenList comboPulse_;
     // The charge and the press fade of each skill's icon.
     engine::TweenList icon1Tweens_;

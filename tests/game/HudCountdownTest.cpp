@@ -56,6 +56,18 @@ TEST_F(HudCountdown, TheFloorEndsOnTheFrameAfterZero) {
     EXPECT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 4; }, 30 * 3)) << "the next floor follows";
 }
 
+TEST_F(HudCountdown, ATeardownAfterTheEndLeavesTheNextStepsUndone) {
+    playBonusFloor();
+    countdownTo(0);
+    h.advanceFrames(1);
+    ASSERT_EQ(phase(), Phase::Ended);
+    run().resetAllGameVars();
+    game().gameDisplayController().removeHUD();
+    h.advanceMs(2000);
+    EXPECT_EQ(h.live("HUDController").total(), 0);
+    EXPECT_EQ(record().STARAWARDS.SHADOW_EASY.S1, 0) << "no star board for a floor that is gone";
+}
+
 TEST_F(HudCountdown, AStoppedCountdownGoesOnFromWhereItStood) {
     playBonusFloor();
     countdownTo(700);

@@ -48,15 +48,25 @@ TEST_F(HudLayers, FiveLayersAboveTheSceneRaisedTogetherAndTheTopOneAlwaysShown) 
     EXPECT_TRUE(shown().bottomGroup->isVisible);
 }
 
-TEST_F(HudLayers, TheHudGoesWholeWithThePortraitSheet) {
+// Torn down mid-swipe, with the drain, the refresh and slash lines live.
+TEST_F(HudLayers, TheHudGoesWholeWithThePortraitSheetAndEverythingThatRanOnIt) {
     playFloor(1);
     ASSERT_TRUE(shown().portrait.exists());
     EXPECT_EQ(shown().portrait->parent(), shown().topGroup);
     EXPECT_EQ(h.live("HUDSpriteController").sheets, 1);
+    h.touch("began", 40, 470);
+    h.advanceFrames(1);
+    h.touch("moved", 80, 470);
+    h.advanceFrames(1);
+    hud().animPortraitState("happy");
+    ASSERT_GT(h.live("HUDController").objects, 0);
     run().resetAllGameVars();
     game().gameDisplayController().removeHUD();
     for (const auto& name : kLayers) EXPECT_FALSE(h.find(name).exists()) << name;
     EXPECT_EQ(h.live("HUDSpriteController").total(), 0);
+    EXPECT_EQ(h.live("HUDController").total(), 0);
+    EXPECT_FALSE(hud().returnGamePausable());
+    EXPECT_FALSE(hud().returnStaminaDrainOn());
     EXPECT_FALSE(h.find("blackOverlay").exists());
     game().gameDisplayController().removeHUD();  // twice is harmless
 }
