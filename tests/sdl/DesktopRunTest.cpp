@@ -1,0 +1,151 @@
+// The game played with the mouse in the desktop host: from the menu's start
+// button through character, mode and stage select onto the first floor,
+// which mouse clicks and drags then win, every frame drawn in the window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "SdlTestSupport.h"
+#include "engine/Runtime.h"
+#include "engine/sdl/DesktopHost.h"
+#include "engine/sdl/SdlSession.h"
+#include "game/EnemyController.h"
+#include "game/GameController.h"
+#include "game/GameDisplayController.h"
+#include "game/KillsController.h"
+#include "shell/Game.h"
+#include "shell/MenuController.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr std::uint64_t kFreq = 30000;  // a virtual counter: one frame is 1000
+constexpr std::uint64_t kFrame = 1000;
+
+class DesktopRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = test::freshDir("desktop-run");
+        std::filesystem::create_directories(dir_ / "documents");
+        std::filesystem::create_directories(dir_ / "assets");
+        test::useHeadlessDrivers();
+        session_ = std::make_unique<SdlSession>(log_, true, false);
+        ASSERT_TRUE(session_->ok());
+        RuntimeConfig config;
+        config.documents = dir_ / "documents";
+        config.assets = dir_ / "assets";
+        rt_ = std::make_unique<Runtime>(config);
+        HostConfig host;
+        host.window = {360, 540};
+        host.assets = dir_ / "assets";
+        host.fontFallback = test::kDejaVu;
+        host.counterFrequency = kFreq;
+        host.softwareRenderer = true;
+        host_ = std::make_unique<DesktopHost>(*rt_, host);
+        ASSERT_TRUE(host_->ok());
+        game_ = std::make_unique<zandrel::Game>(*rt_);
+        host_->start(0);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        game_->start();
+    }
+    void TearDown() override {
+        game_.reset();
+        host_.reset();
+        rt_.reset();
+        session_.reset();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(host_->iterate(counter_ += kFrame));
+    }
+    bool framesUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            if (!host_->iterate(counter_ += kFrame)) return false;
+        return done();
+    }
+    void mouse(Uint32 type, Point content) {
+        const Point w = host_->letterbox().toWindow(content);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<Sint32>(w.x);
+            e.motion.y = static_cast<Sint32>(w.y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>(w.x);
+            e.button.y = static_cast<Sint32>(w.y);
+        }
+        SDL_PushEvent(&e);
+    }
+    void click(Point content) {
+        mouse(SDL_MOUSEBUTTONDOWN, content);
+        frames(1);
+        mouse(SDL_MOUSEBUTTONUP, content);
+        frames(1);
+    }
+    void drag(Point from, Point to, int steps) {
+        mouse(SDL_MOUSEBUTTONDOWN, from);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            frames(1);
+        }
+        mouse(SDL_MOUSEBUTTONUP, to);
+        frames(1);
+    }
+
+    // A click on a turned back, a drag across a face; else a frame passes.
+    void mouseMove() {
+        zandrel::EnemyController& board = game_->enemyController();
+        for (int n = 1; n <= board.returnTotalSpawnPts(); ++n) {
+            const zandrel::EnemyRecord* enemy = board.returnEnemyData(n);
+            if (!enemy || enemy->state != "up") continue;
+            const auto slot = game_->gameDisplayController().returnDisplayedEnemy(n);
+            if (!slot || !slot->hitarea.exists() || !slot->hitarea->isVisible) continue;
+            const Bounds b = slot->hitarea->contentBounds();
+            const Point at{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+            if (enemy->currFacing == "back") {
+                click(at);
+            } else {
+                drag({at.x - 45, at.y}, {at.x + 45, at.y}, 4);
+            }
+            return;
+        }
+        frames(1);
+    }
+
+    Log log_;
+    std::filesystem::path dir_;
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<zandrel::Game> game_;
+    std::uint64_t counter_ = 0;
+};
+
+TEST_F(DesktopRun, TheFirstFloorIsReachedAndWonWithTheMouse) {
+    zandrel::MenuController& menu = game_->menuController();
+    ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+    ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
+    click({160, 205});  // start
+    frames(60);
+    click({160, 425});  // select the character at the front of the ring
+    click({160, 155});  // easy
+    frames(18);
+    click({277, 102});  // the office
+    zandrel::GameController& run = game_->gameController();
+    ASSERT_EQ(run.returnRoundCount(), 1);
+    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
+
+    const std::uint64_t end = counter_ + 240 * kFreq;
+    while (run.floorHold().phase() == zandrel::FloorHold::Phase::Playing && counter_ < end) mouseMove();
+    EXPECT_EQ(run.floorHold().phase(), zandrel::FloorHold::Phase::Ended) << "floor 1 was not won";
+    EXPECT_GE(game_->killsController().returnStabCount(), 40);
+    ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == 2; }, 10 * 30)) << "no lift to floor 2";
+}
+
+}  // namespace
+}  // namespace engine::sdl
