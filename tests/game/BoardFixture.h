@@ -51,8 +51,9 @@ public:
         return out;
     }
     // Prepares an easy run, scripts the fill of `floor` and starts it there.
-    void playScripted(int floor, const std::vector<std::string>& facings, int clanPick = 10) {
-        prepare();
+    void playScripted(int floor, const std::vector<std::string>& facings, int clanPick = 10,
+                      const std::string& mode = "Easy") {
+        prepare(mode);
         // The stage list would have taken the character screen away, and its
         // press buttons would hold the finger.
         game().characterController().removeCharacterListeners();
@@ -96,6 +97,8 @@ public:
         }
         return turnedAt;
     }
+    // Marks and charms are the skills' to set; tests write them into the record.
+    EnemySkillRecord& skillRecord(int n) { return *game().enemySkillController().returnEnemySkillData(n); }
     std::string bodySheet(int n) { return sprites().imagePath(slot(n).enemySprite->sheetId); }
     long long score() { return game().rankController().returnHighscoreEarned(); }
 

@@ -147,6 +147,43 @@ TEST_F(BoardLife, ADeathCutShortByAClearNeverBringsItsEnemyBack) {
     EXPECT_EQ(h.live("EnemyController").listeners, 0);
 }
 
+TEST_F(BoardLife, AClearDuringAWarningLeavesNothingToThrowLater) {
+    playScripted(1, kSixFront);
+    ASSERT_TRUE(untilWarned(6));
+    const auto misses = kills().returnMissCount();
+    board().removeAllEnemies();
+    h.advanceMs(1500);
+    EXPECT_FALSE(h.find("thrownObject").exists());
+    EXPECT_EQ(h.live("EnemyController").timers, 0);
+    EXPECT_EQ(kills().returnMissCount(), misses);
+}
+
+// The tenth kill of a combo charges the first skill, whose tutorial freezes
+// the floor in the middle of that kill: the kill still counts, the dying
+// enemy never returns, and the resume brings one whole fresh board.
+TEST_F(BoardLife, AFreezeInTheMiddleOfAKillLeavesOneCleanBoardForTheResume) {
+    record().FLAGTUTCOMBOSKILL = 0;
+    playScripted(1, kAllBack);
+    ASSERT_TRUE(untilAllUp());
+    for (int n = 1; n <= 9; ++n) tapEnemy(n);
+    ASSERT_EQ(kills().returnComboCount(), 9);
+    tapEnemy(10);
+    EXPECT_TRUE(run().floorHold().held(FloorHold::Reason::ComboTutorial));
+    EXPECT_EQ(board().returnEnemyRecordCount(), 0);
+    EXPECT_EQ(kills().returnStabCount(), 10) << "the kill that froze the floor still counts";
+    EXPECT_EQ(score(), 10 * 100);
+
+    // The tutorial opens after 1000 ms and, closed at once, resumes the floor.
+    ASSERT_TRUE(h.runUntil([&] { return !run().floorHold().held(FloorHold::Reason::ComboTutorial); }, 30 * 3));
+    ASSERT_EQ(board().returnEnemyRecordCount(), 10);
+    const auto fresh = game().gameDisplayController().returnEnemiesGroup();
+    ASSERT_EQ(fresh.size(), 10u);
+    h.advanceMs(1000);
+    EXPECT_EQ(board().returnEnemyRecordCount(), 10);
+    EXPECT_EQ(game().gameDisplayController().returnEnemiesGroup().size(), 10u);
+    for (int n = 1; n <= 10; ++n) EXPECT_NE(sprites().sequence(slot(n).enemySprite), "death") << n;
+}
+
 TEST_F(BoardLife, AClanEnemyOfHealthTwoNeedsTwoStabsAndTheFirstOnlyAdvancesAndPulsesHisBar) {
     playScripted(7, kAllBack, 1);  // the pick of 1 puts the fill's clan enemy at point 2
     ASSERT_EQ(board().returnCurrSpecialEnemy(), "Two-Face");

@@ -46,6 +46,9 @@ TEST_F(BoardTest, TheSeededFillRisesAfterItsDelaysAndStaysForTheModesWait) {
 TEST_F(BoardTest, ATapOnABackKillsWithItsPointsAndTheRoadOfTheStab) {
     playScripted(1, alternating());
     ASSERT_TRUE(untilUp(7));
+    hud().adjustStamina(-25);
+    const int stamina = hud().returnStaminaPts();
+    const auto sounds = h.rt().audio().recorder()->callsOf("play").size();
     const auto from = mark();
     tapEnemy(7);
     EXPECT_EQ(kills().returnFloorKills(), 1);
@@ -55,6 +58,11 @@ TEST_F(BoardTest, ATapOnABackKillsWithItsPointsAndTheRoadOfTheStab) {
     EXPECT_EQ(sprites().sequence(slot(7).enemySprite), "death");
     EXPECT_EQ(bodySheet(7), "spritesheets/enemies/normalDeath.png");
     EXPECT_EQ(countSince(from, "HUDController: animPortraitState(happy)"), 1);
+    EXPECT_NEAR(hud().returnStaminaPts(), stamina + game().constants().ENEMY_STAB_PLUS_STAMINA, 1);
+    int cries = 0;
+    const auto plays = h.rt().audio().recorder()->callsOf("play");
+    for (std::size_t i = sounds; i < plays.size(); ++i) cries += plays[i].path.rfind("sfx/inGameOuchNormal", 0) == 0;
+    EXPECT_EQ(cries, 1) << "one stab cry";
     EXPECT_TRUE(h.find("pointsEarned").exists());
 
     // The death (8 frames in 300 ms) ends in a respawn: a fresh employee.

@@ -43,10 +43,11 @@ TEST_P(EnemyLevelTable, OfficeThenOneStagePerClanWithoutThePlayersOwn) {
             EXPECT_EQ(l.stage, static_cast<int>(k) + 2);
             EXPECT_EQ(l.boss, f == 2);
             EXPECT_EQ(l.set, f == 2 ? 0 : f + 1);
-            if (f == 2)
+            if (f == 2) {
                 EXPECT_FALSE(l.timer.has_value());
-            else
+            } else {
                 EXPECT_EQ(l.timer, modeSet.ENEMY_SPECIAL_TIMER[static_cast<std::size_t>(f)]);
+            }
         }
     }
 }
