@@ -70,7 +70,6 @@ void HUDController::setupHUD() {
     note("setupHUD");
     clearHUD();
     hud_ = game_.gameDisplayController().displayHUD();
-    trail_.clear();
     setupSkillBtns();
     offSkillBtns();
 }
@@ -142,9 +141,13 @@ void HUDController::stopUpdateHUD(bool final) {
     }
 }
 
+std::string HUDController::scoreString() const {
+    const long long score = std::max(0LL, game_.rankController().returnHighscoreEarned());
+    return DisplayController::formatNumberText(static_cast<std::uint64_t>(score), false);
+}
+
 void HUDController::refreshFrame() {
-    const std::string score =
-        DisplayController::formatNumberText(static_cast<std::uint64_t>(std::max(0LL, game_.rankController().returnHighscoreEarned())), false);
+    const std::string score = scoreString();
     const bool bonus = game_.gameController().returnRoundCount() == game_.constants().STAGE_LVLS;
     const int done = bonus ? 0 : game_.killsController().returnDonePercent();
     game_.gameDisplayController().updateHUDText(&hud_.done, &hud_.score, std::to_string(done), score);
@@ -157,9 +160,7 @@ void HUDController::refreshFrame() {
 }
 
 void HUDController::setScoreText() {
-    const std::string score =
-        DisplayController::formatNumberText(static_cast<std::uint64_t>(std::max(0LL, game_.rankController().returnHighscoreEarned())), false);
-    game_.gameDisplayController().updateHUDText(nullptr, &hud_.score, "", score);
+    game_.gameDisplayController().updateHUDText(nullptr, &hud_.score, "", scoreString());
 }
 
 void HUDController::setDonePercentText(int value) {

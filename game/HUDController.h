@@ -109,6 +109,8 @@ private:
     void drainFrame();
     void countdownFrame();
     void refreshFrame();
+    // The run score as the HUD shows it.
+    std::string scoreString() const;
     // Sets the stamina lost and redraws the bar; the points and the bar use
     // it clamped to the total, so neither ever overflows.
     void setLost(double lost);

@@ -118,6 +118,8 @@ TEST_F(HudTouch, OnABossFloorOnlyTheRefreshAndThePauseButtonStart) {
     hud().startUpdateHUD();
     EXPECT_TRUE(hud().returnGamePausable());
     EXPECT_TRUE(refreshes());
+    h.advanceFrames(3);
+    EXPECT_EQ(doneText(), "0%") << "a boss floor has no kill target; one sign, however many frames";
     EXPECT_FALSE(hud().returnPlayerSkillState(1)) << "no skills against a boss";
     EXPECT_FALSE(tracks());
     EXPECT_TRUE(lines().empty());
