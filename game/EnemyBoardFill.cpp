@@ -45,8 +45,7 @@ void EnemyController::drawDelays(EnemyRecord& r) {
     }
 }
 
-EnemyRecord EnemyController::newEnemy(int spawnPt, bool fill, int madeSoFar) {
-    (void)spawnPt;
+EnemyRecord EnemyController::newEnemy(bool fill, int madeSoFar) {
     const Constants& C = game_.constants();
     engine::Random& random = game_.rt().random();
     if (fill && !clanPick_) clanPick_ = random.integer(1, kSpawnPoints);
@@ -123,7 +122,7 @@ void EnemyController::randomiseAllEnemyTypes() {
         skills.removeAllEnemySkillData();
     }
     for (int n = 1; n <= kSpawnPoints; ++n) {
-        enemies_.push_back(newEnemy(n, true, n - 1));
+        enemies_.push_back(newEnemy(true, n - 1));
         serials_[static_cast<std::size_t>(n - 1)] = ++lastSerial_;
         const EnemyRecord& r = enemies_.back();
         const auto clan = clanKindOf(game_.constants(), currSpecialEnemy_);
@@ -145,7 +144,7 @@ void EnemyController::respawnEnemy(int spawnPt) {
 
     forgetRecord(spawnPt);
     EnemyRecord& r = *returnEnemyData(spawnPt);
-    r = newEnemy(spawnPt, false, 0);
+    r = newEnemy(false, 0);
     serials_[static_cast<std::size_t>(spawnPt - 1)] = ++lastSerial_;
     EnemySkillController& skills = game_.enemySkillController();
     const auto clan = clanKindOf(game_.constants(), currSpecialEnemy_);

@@ -103,6 +103,7 @@ std::string EnemyController::setDifficulty(int floor) {
 
 void EnemyController::resetDifficulty() {
     facingMix_.reset();
+    bonus_ = false;
     currSpecialEnemy_ = "normal";
     clanNext_ = false;
     clanTimer_.cancel();

@@ -93,14 +93,8 @@ public:
     void removeAllBlinkTimers(int spawnPt);
     void startSpecialEnemyTimer();
     void stopSpecialEnemyTimer();
+    // Set by the clan timer: the next new enemy is a clan enemy.
     bool returnClanNext() const { return clanNext_; }
-
-    // ---- The touch rules ----
-    // A tap on point n's tap area.
-    void stabEnemy(int spawnPt);
-    // A swipe from start x to latest x seen by point n's swipe area: turns
-    // him when his area's centre lies strictly between the two.
-    void checkEnemySwipe(int spawnPt, std::optional<double> startX, std::optional<double> latestX);
 
 private:
     struct Pulse {
@@ -119,7 +113,8 @@ private:
     std::uint64_t serialOf(int spawnPt) const;
 
     // New enemies.
-    EnemyRecord newEnemy(int spawnPt, bool fill, int madeSoFar);
+    // At a fill, madeSoFar counts the fill's records made before this one.
+    EnemyRecord newEnemy(bool fill, int madeSoFar);
     void drawDelays(EnemyRecord& r);
     void shuffleStartDelays();
     void forgetRecord(int spawnPt);
@@ -135,7 +130,10 @@ private:
     std::string negEffect(int spawnPt) const;
     std::string posEffect(int spawnPt) const;
 
-    // The touch rules' effects.
+    // The touch rules: a tap on point n's tap area, and a swipe from start x
+    // to latest x, which turns him when his area's centre lies strictly between.
+    void stabEnemy(int spawnPt);
+    void checkEnemySwipe(int spawnPt, std::optional<double> startX, std::optional<double> latestX);
     void killEnemy(int spawnPt);
     void throwOnTap(int spawnPt);
     void turnEnemy(int spawnPt);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "engine/Scope.h"
 
 namespace zandrel::testing {
 namespace {
@@ -18,7 +19,26 @@ const std::vector<std::string> kSixFront{"back", "back", "back", "back", "back",
 class BoardMarks : public BoardTest {
 public:
     const Constants& C() { return game().constants(); }
+    engine::Scope probe{h.rt(), "BoardMarksProbe"};
 };
+
+TEST_F(BoardMarks, ARenewalGivesThePointAFreshSkillRecordAndAClearDropsThemAll) {
+    playScripted(1, kSixFront);
+    EnemySkillController& skills = game().enemySkillController();
+    ASSERT_EQ(skills.returnEnemySkillRecordCount(), 10);
+    ASSERT_TRUE(untilUp(3));
+    auto icon = probe.newRect({}, 0, 0, 10, 10);
+    skillRecord(3).negEffect = std::string(C().SKILLS_SHADOW2_NAME);
+    skillRecord(3).negIcon = icon;
+    tapEnemy(3);  // his death ends in his renewal
+    ASSERT_TRUE(h.runUntil([&] { return enemy(3).state == "none"; }, 30));
+    EXPECT_EQ(skillRecord(3).negEffect, "none");
+    EXPECT_EQ(skillRecord(3).enemySkill, "none");
+    EXPECT_FALSE(icon.exists()) << "the mark icon goes with the mark";
+    board().removeAllEnemies();
+    EXPECT_EQ(skills.returnEnemySkillRecordCount(), 0);
+    EXPECT_EQ(skills.returnEnemySkillData(3), nullptr);
+}
 
 TEST_F(BoardMarks, TheBlurMarkLetsAFaceBeStabbedAsAFrontKill) {
     playScripted(1, kSixFront);
