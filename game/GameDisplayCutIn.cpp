@@ -10,6 +10,7 @@
 #include "engine/Tweens.h"
 #include "framing/CharacterController.h"
 #include "game/GameDisplayController.h"
+#include "game/SkillsController.h"
 #include "sheets/SheetCatalogue.h"
 #include "shell/Game.h"
 #include "shell/OptionsController.h"
@@ -99,7 +100,7 @@ void GameDisplayController::displayCharSkills(int n, bool tutorial) {
 
 // Stands in for the HUD sprite module's cast: the charge cue, the sheet
 // played once, then at its end the aura cue and the aura, and 500 ms later
-// the cut-in goes. The skill's own action is the sprite module's to start.
+// the cut-in goes and the skill is used (the tutorial's demo is its own).
 engine::Handle<engine::Sprite> GameDisplayController::startCastStandIn(int n, bool tutorial) {
     const auto who = castingCharacter(game_);
     const Cast& cast = kCasts[*who][static_cast<std::size_t>(n - 1)];
@@ -118,12 +119,13 @@ engine::Handle<engine::Sprite> GameDisplayController::startCastStandIn(int n, bo
         game_.rt().sprites().prepare(sprite, "skill");
         game_.rt().sprites().play(sprite);
     }
-    castTimers_.add(scope_.after(cast.speed * cast.loop, [this, sprite, tutorial] {
+    castTimers_.add(scope_.after(cast.speed * cast.loop, [this, sprite, n, tutorial] {
         game_.optionsController().playSkillSFX("aura");
         displayCharAura(sprite);
-        castTimers_.add(scope_.after(500, [this, tutorial] {
+        castTimers_.add(scope_.after(500, [this, n, tutorial] {
             removeCharSkills();
             scope_.log().line(std::string("GameDisplayController: cast over") + (tutorial ? " (tutorial)" : ""));
+            if (!tutorial) game_.skillsController().useSkill(n);
         }));
     }));
     return sprite;

@@ -134,7 +134,7 @@ HudDisplay GameDisplayController::displayHUD() {
     hud.pauseBtn->x = 298;
     hud.pauseBtn->y = 25;
     hud.pauseBtn->name = "pauseBtn";
-    hud.portrait = game_.hudController().hudSpriteController().createPortraitSprites(
+    hud.portrait = game_.hudSpriteController().createPortraitSprites(
         game_.characterController().returnCharSelected());
     if (hud.portrait.exists()) top->insert(hud.portrait);
     hud.score = makeHudText(top, "0", 56, 186, 21, 1);
@@ -156,7 +156,7 @@ HudDisplay GameDisplayController::displayHUD() {
 
 // The layers are made afresh by each build, so they go whole.
 void GameDisplayController::removeHUD() {
-    game_.hudController().hudSpriteController().removePortraitSpriteSheet();
+    game_.hudSpriteController().removePortraitSpriteSheet();
     game_.hudController().clearHUD();
     DisplayController& shared = game_.displayController();
     for (auto& layer : hudUpperLayers_) {

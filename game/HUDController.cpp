@@ -8,6 +8,7 @@
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
+#include "game/HUDSpriteController.h"
 #include "game/KillsController.h"
 #include "game/RankController.h"
 #include "game/SkillsController.h"
@@ -45,7 +46,6 @@ engine::TweenSpec tween(double time, double delay = 0) {
 HUDController::HUDController(Game& game)
     : game_(game),
       scope_(game.rt(), "HUDController"),
-      sprites_(game),
       points_(game.constants().HUD_TOTAL_STAMINA),
       timer_(game.constants().BONUS_TIME),
       countdownEnd_(scope_),
@@ -513,7 +513,7 @@ bool HUDController::returnComboBadgeShown() const {
 
 void HUDController::animPortraitState(const std::string& state) {
     note("animPortraitState(" + state + ")");
-    sprites_.animPortraitSprites(state, hud_.portrait);
+    game_.hudSpriteController().animPortraitSprites(state, hud_.portrait);
 }
 
 }  // namespace zandrel

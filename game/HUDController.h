@@ -12,7 +12,6 @@
 
 #include "engine/Geometry.h"
 #include "engine/Scope.h"
-#include "game/HUDSpriteController.h"
 #include "game/HudDisplay.h"
 
 namespace zandrel {
@@ -94,7 +93,6 @@ public:
     void animPortraitState(const std::string& state);
 
     // Until the game owns the portrait module, the HUD does.
-    HUDSpriteController& hudSpriteController() { return sprites_; }
 
 private:
     // The run driver's tests read the HUD's calls back from the console.
@@ -129,7 +127,6 @@ private:
 
     Game& game_;
     engine::Scope scope_;
-    HUDSpriteController sprites_;
     HudDisplay hud_;
     bool pausable_ = false;
     bool draining_ = false;

@@ -1,6 +1,7 @@
 #include "game/SkillsController.h"
 
 #include "game/GameController.h"
+#include "game/GameDisplayController.h"
 #include "shell/Game.h"
 
 namespace zandrel {
@@ -22,9 +23,16 @@ void SkillsController::setupCharSkill(std::string_view character) {
     }
 }
 
+// The board is frozen for the cut-in; the cut-in's end hands over to useSkill.
 void SkillsController::showSkillAnim(int n) {
     game_.gameController().holdFloor(FloorHold::Reason::SkillCast);
     scope_.log().line("SkillsController: showSkillAnim(" + std::to_string(n) + ")");
+    game_.gameDisplayController().displayCharSkills(n, false);
+}
+
+// No skill acts yet: the floor only comes back 500 ms later, as after a real one.
+void SkillsController::useSkill(int n) {
+    scope_.log().line("SkillsController: useSkill(" + std::to_string(n) + ")");
     castEnd_.set(scope_.after(500, [this] { game_.gameController().releaseFloor(FloorHold::Reason::SkillCast); }));
 }
 

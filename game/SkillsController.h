@@ -26,9 +26,11 @@ public:
     // them empty.
     void setupCharSkill(std::string_view character);
     const SkillSlots& returnSkillSlots() const { return slots_; }
-    // Skill n's cut-in: for now it only holds the floor for the cast and
-    // lets it go 500 ms later, as the cast's end will.
+    // Skill n's cut-in over the frozen board.
     void showSkillAnim(int n);
+    // At the cut-in's end. No skill's action is built yet: the floor is let
+    // go 500 ms later, as after every skill.
+    void useSkill(int n);
 
 private:
     Game& game_;

@@ -17,6 +17,7 @@
 #include "game/RankController.h"
 #include "game/EnemySkillController.h"
 #include "game/SpriteController.h"
+#include "game/HUDSpriteController.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -58,7 +59,8 @@ Game::Game(engine::Runtime& rt)
       killsController_(std::make_unique<KillsController>(*this)),
       rankController_(std::make_unique<RankController>(*this)),
       enemySkillController_(std::make_unique<EnemySkillController>(*this)),
-      spriteController_(std::make_unique<SpriteController>(*this)) {}
+      spriteController_(std::make_unique<SpriteController>(*this)),
+      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)) {}
 
 Game::~Game() = default;
 

@@ -36,6 +36,7 @@ class KillsController;
 class RankController;
 class EnemySkillController;
 class SpriteController;
+class HUDSpriteController;
 
 class Game {
 public:
@@ -73,6 +74,7 @@ public:
     RankController& rankController() { return *rankController_; }
     EnemySkillController& enemySkillController() { return *enemySkillController_; }
     SpriteController& spriteController() { return *spriteController_; }
+    HUDSpriteController& hudSpriteController() { return *hudSpriteController_; }
     // Runs the entry script.
     void start();
 
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<RankController> rankController_;
     std::unique_ptr<EnemySkillController> enemySkillController_;
     std::unique_ptr<SpriteController> spriteController_;
+    std::unique_ptr<HUDSpriteController> hudSpriteController_;
 };
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 // tutorial, on a normal floor and on the bonus floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -27,6 +28,10 @@ std::ostream& operator<<(std::ostream& os, const HudState& s) {
 
 class HudFreeze : public HudTest {
 public:
+    bool logged(const std::string& line) {
+        const auto& lines = h.logLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
     HudState state() {
         const bool pausable = hud().returnGamePausable();
         const bool drain = hud().returnStaminaDrainOn();
@@ -37,7 +42,8 @@ public:
     }
 };
 
-enum class From { Entry, Leave };
+// Leave: from the start of the leave script; LeaveEnd: from its end.
+enum class From { Entry, Leave, LeaveEnd };
 
 struct FreezeCase {
     const char* what;
@@ -71,8 +77,9 @@ TEST_P(HudFreezeTable, EachFreezeStopsItsPartOfTheHudAndBringsItBack) {
     h.advanceMs(200);
     const double left = h.now();
     c.leave(*this);
+    const double leaveEnd = h.now();
     ASSERT_TRUE(h.runUntil([&] { return hud().returnGamePausable(); }, 30 * 3)) << "the HUD never came back";
-    const double at = h.now() - (c.from == From::Entry ? entered : left);
+    const double at = h.now() - (c.from == From::Entry ? entered : c.from == From::Leave ? left : leaveEnd);
     EXPECT_GE(at, c.restartMs - 1e-6);
     EXPECT_LT(at, c.restartMs + kFrameMs + 1e-6);
     EXPECT_EQ(state(), c.after) << "after the freeze";
@@ -117,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                        t.h.advanceFrames(1);
                        t.h.touch("cancelled", 190, 441);
                    },
-                   kStill, [](HudFreeze&) {}, From::Entry, 500 + kFrameMs,
+                   kStill,
+                   [](HudFreeze& t) {
+                       ASSERT_TRUE(t.h.runUntil([&] { return t.logged("SkillsController: useSkill(1)"); }, 30 * 3))
+                           << "the cut-in never ended in the skill";
+                   },
+                   From::LeaveEnd, 500,
                    // The skill is used, and the board was never cleared.
                    {true, true, true, true, false, false}, 0},
         FreezeCase{"combo-skill tutorial", false, [](HudFreeze& t) { t.run().startTutPhase("comboSkill"); },
