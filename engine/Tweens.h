@@ -23,6 +23,14 @@ struct TweenSpec {
     std::function<void()> onComplete;
 };
 
+// A spec of that length and delay, for the values to be filled in.
+inline TweenSpec timed(double time, double delay = 0) {
+    TweenSpec spec;
+    spec.time = time;
+    spec.delay = delay;
+    return spec;
+}
+
 struct TweenId {
     std::uint64_t serial = 0;
     bool operator==(const TweenId&) const = default;

@@ -5,6 +5,7 @@
 #include "game/GameDisplayController.h"
 #include "game/HUDController.h"
 #include "game/HUDSpriteController.h"
+#include "game/SkillIcons.h"
 #include "game/SkillsController.h"
 #include "framing/CharacterController.h"
 #include "shell/DeviceController.h"
@@ -12,30 +13,6 @@
 #include "shell/Game.h"
 
 namespace zandrel {
-
-namespace {
-
-std::string skillIconPath(const Constants& C, std::string_view id) {
-    const std::pair<std::string_view, const char*> icons[] = {
-        {C.SKILLS_OLDBIRD1_NAME, "hud/skillIconGreatReversal.png"},
-        {C.SKILLS_OLDBIRD2_NAME, "hud/skillIconInnerPeace.png"},
-        {C.SKILLS_SHADOW1_NAME, "hud/skillIconSmokeBomb.png"},
-        {C.SKILLS_SHADOW2_NAME, "hud/skillIconActBlur.png"},
-        {C.SKILLS_TWOFACE1_NAME, "hud/skillIconStealCredits.png"},
-        {C.SKILLS_TWOFACE2_NAME, "hud/skillIconMultiStab.png"},
-        {C.SKILLS_PRETENDER1_NAME, "hud/skillIconPretendersStare.png"},
-        {C.SKILLS_PRETENDER2_NAME, "hud/skillIconFakeCall.png"},
-        {C.SKILLS_BIMBO1_NAME, "hud/skillIconLoveForYou.png"},
-        {C.SKILLS_BIMBO2_NAME, "hud/skillIconDroppedMyPen.png"},
-        {C.SKILLS_HYPOCRITE1_NAME, "hud/skillIconUntouchables.png"},
-        {C.SKILLS_HYPOCRITE2_NAME, "hud/skillIconSowDiscord.png"},
-    };
-    for (const auto& [skill, path] : icons)
-        if (skill == id) return path;
-    return {};
-}
-
-}  // namespace
 
 double GameDisplayController::calFontSpaceOffset(engine::Handle<engine::Text> text) {
     const std::string kept = text->text();

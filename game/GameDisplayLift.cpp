@@ -30,13 +30,6 @@ constexpr std::array<Light, 3> kLights{{{"inGame/liftLvl.png", "liftLvlA", 159, 
                                         {"inGame/liftLvl.png", "liftLvlB", 159, 69, 161, 210},
                                         {"inGame/liftBossLvl.png", "liftLvlBoss", 200, 86, 160, 141}}};
 
-engine::TweenSpec move(double delay, double time) {
-    engine::TweenSpec spec;
-    spec.delay = delay;
-    spec.time = time;
-    return spec;
-}
-
 }  // namespace
 
 void GameDisplayController::removeLiftTransit() {
@@ -150,11 +143,11 @@ LiftPanel GameDisplayController::makeLiftPanel(engine::Handle<engine::Group> lay
 void GameDisplayController::growLiftPicture(engine::Handle<engine::Image> liftBG) {
     liftBG->xScale = liftBG->yScale = 0.5;
     liftBG->setAlpha(0);
-    auto grow = move(0, 200);
+    auto grow = engine::timed(200);
     grow.xScale = grow.yScale = 1.1;
     grow.alpha = 1;
     scope_.to(liftBG, grow);
-    auto settle = move(200, 50);
+    auto settle = engine::timed(50, 200);
     settle.xScale = settle.yScale = 1;
     scope_.to(liftBG, settle);
 }
@@ -163,10 +156,10 @@ void GameDisplayController::growLiftPicture(engine::Handle<engine::Image> liftBG
 // lands back in 50 ms; its landing hands the ride on.
 void GameDisplayController::dropLiftPanel(double at) {
     auto panel = liftLayer_->child(2);
-    auto drop = move(at, 200);
+    auto drop = engine::timed(200, at);
     drop.y = 50;
     scope_.to(panel, drop);
-    auto land = move(at + 200, 50);
+    auto land = engine::timed(50, at + 200);
     land.y = 0;
     land.onComplete = [this] { game_.gameController().setupLiftTransit(); };
     scope_.to(panel, land);
@@ -175,7 +168,7 @@ void GameDisplayController::dropLiftPanel(double at) {
 void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
     scope_.log().line("GameDisplayController: animLiftStart");
     growLiftPicture(liftBG);
-    auto dim = move(800, 100);
+    auto dim = engine::timed(100, 800);
     dim.alpha = 1;
     scope_.to(overlay, dim);
     dropLiftPanel(800);
@@ -186,13 +179,13 @@ void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG,
     growLiftPicture(liftBG);
     auto finished = liftLayer_->child(3);
     finished->setAlpha(0);
-    auto show = move(700, 100);
+    auto show = engine::timed(100, 700);
     show.alpha = 1;
     scope_.to(finished, show);
-    auto dim = move(800, 100);
+    auto dim = engine::timed(100, 800);
     dim.alpha = 1;
     scope_.to(overlay, dim);
-    auto away = move(1400, 250);
+    auto away = engine::timed(250, 1400);
     away.y = 500;
     scope_.to(finished, away);
     dropLiftPanel(1400);
@@ -201,19 +194,19 @@ void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG,
 void GameDisplayController::animLiftEnd(engine::Handle<engine::Image>, engine::Handle<engine::Rect> overlay) {
     scope_.log().line("GameDisplayController: animLiftEnd");
     auto panel = liftLayer_->child(2);
-    auto rise = move(1000, 50);
+    auto rise = engine::timed(50, 1000);
     rise.y = -50;
     scope_.to(panel, rise);
-    auto away = move(1050, 200);
+    auto away = engine::timed(200, 1050);
     away.y = 500;
     scope_.to(panel, away);
-    auto light = move(1000, 200);
+    auto light = engine::timed(200, 1000);
     light.alpha = 0;
     scope_.to(overlay, light);
-    auto swell = move(1250, 150);
+    auto swell = engine::timed(150, 1250);
     swell.xScale = swell.yScale = 1.1;
     scope_.to(liftLayer_, swell);
-    auto vanish = move(1400, 100);
+    auto vanish = engine::timed(100, 1400);
     vanish.xScale = vanish.yScale = 0.1;
     vanish.rotation = 180;
     vanish.alpha = 0;

@@ -6,6 +6,7 @@
 #include "engine/Tweens.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
+#include "game/SkillIcons.h"
 #include "game/SkillsController.h"
 #include "shell/DisplayController.h"
 #include "shell/Game.h"
@@ -16,40 +17,12 @@ namespace zandrel {
 
 namespace {
 
-engine::TweenSpec move(double delay, double time) {
-    engine::TweenSpec spec;
-    spec.delay = delay;
-    spec.time = time;
-    return spec;
-}
-
 template <typename T>
 engine::Handle<T> place(engine::Handle<T> object, double x, double y, const char* name) {
     object->x = x;
     object->y = y;
     object->name = name;
     return object;
-}
-
-// The HUD's icon of a skill, by skill id; empty for an unknown id.
-std::string skillIconPath(const Constants& C, const std::string& skill) {
-    const std::array<std::pair<std::string_view, std::string_view>, 12> icons{{
-        {C.SKILLS_OLDBIRD1_NAME, "hud/skillIconGreatReversal.png"},
-        {C.SKILLS_OLDBIRD2_NAME, "hud/skillIconInnerPeace.png"},
-        {C.SKILLS_SHADOW1_NAME, "hud/skillIconSmokeBomb.png"},
-        {C.SKILLS_SHADOW2_NAME, "hud/skillIconActBlur.png"},
-        {C.SKILLS_TWOFACE1_NAME, "hud/skillIconStealCredits.png"},
-        {C.SKILLS_TWOFACE2_NAME, "hud/skillIconMultiStab.png"},
-        {C.SKILLS_PRETENDER1_NAME, "hud/skillIconPretendersStare.png"},
-        {C.SKILLS_PRETENDER2_NAME, "hud/skillIconFakeCall.png"},
-        {C.SKILLS_BIMBO1_NAME, "hud/skillIconLoveForYou.png"},
-        {C.SKILLS_BIMBO2_NAME, "hud/skillIconDroppedMyPen.png"},
-        {C.SKILLS_HYPOCRITE1_NAME, "hud/skillIconUntouchables.png"},
-        {C.SKILLS_HYPOCRITE2_NAME, "hud/skillIconSowDiscord.png"},
-    }};
-    for (const auto& [id, path] : icons)
-        if (id == skill) return std::string(path);
-    return {};
 }
 
 }  // namespace
@@ -105,32 +78,32 @@ PauseBoard GameDisplayController::displayPauseScreen(const std::string& bossType
 void GameDisplayController::animPauseScreenIn() {
     scope_.log().line("GameDisplayController: animPauseScreenIn");
     pauseLayer_->y = -480;
-    auto dim = move(0, 500);
+    auto dim = engine::timed(500);
     dim.alpha = 0.7;
     dim.onComplete = [this] { game_.optionsController().playDropMenuSFX(); };
     scope_.to(returnBlackOverlay(), dim);
-    auto drop = move(800, 200);
+    auto drop = engine::timed(200, 800);
     drop.y = 20;
     scope_.to(pauseLayer_, drop);
-    auto land = move(1000, 100);
+    auto land = engine::timed(100, 1000);
     land.y = 0;
     scope_.to(pauseLayer_, land);
 }
 
 void GameDisplayController::animPauseScreenOut(const std::string& action) {
     scope_.log().line("GameDisplayController: animPauseScreenOut(" + action + ")");
-    auto rise = move(0, 100);
+    auto rise = engine::timed(100);
     rise.y = 10;
     scope_.to(pauseLayer_, rise);
-    auto away = move(300, 200);
+    auto away = engine::timed(200, 300);
     away.y = -480;
     scope_.to(pauseLayer_, away);
-    auto light = move(700, 500);
+    auto light = engine::timed(500, 700);
     light.alpha = 0;
     scope_.to(returnBlackOverlay(), light);
     // Bound to the board rather than the dimmer, so that a board torn down
     // with the level screen does nothing more.
-    auto done = move(700, 500);
+    auto done = engine::timed(500, 700);
     done.alpha = 1;
     done.onComplete = [this, action] {
         // Made afresh for every pause, so it goes whole.

@@ -29,13 +29,6 @@ constexpr std::array<ThrownObject, 7> kThrownObjects{{
     {"hypocrytes", "objects/objHypocrite.png", 88, 44},
 }};
 
-engine::TweenSpec move(double delay, double time) {
-    engine::TweenSpec spec;
-    spec.delay = delay;
-    spec.time = time;
-    return spec;
-}
-
 }  // namespace
 
 void GameDisplayController::spawnEnemyAtkObjs(const std::string& enemyType, double x, double y,
@@ -55,7 +48,7 @@ void GameDisplayController::spawnEnemyAtkObjs(const std::string& enemyType, doub
     object->xScale = object->yScale = 0.1;
     keepOnStage(object);
 
-    auto spin = move(0, 300);
+    auto spin = engine::timed(300);
     spin.rotation = 360;
     spin.onComplete = [object] { object->rotation = 0; };
     scope_.to(object, spin);
@@ -68,7 +61,7 @@ void GameDisplayController::spawnEnemyAtkObjs(const std::string& enemyType, doub
                           : enemyType == "normal"
                               ? game_.constants().ENEMY_STAB_MINUS_STAMINA
                               : game_.constants().SPECIAL_STAB_MINUS_STAMINA;
-    auto fly = move(0, 200);
+    auto fly = engine::timed(200);
     fly.x = landing.x;
     fly.y = landing.y;
     fly.xScale = fly.yScale = 1;
@@ -99,10 +92,10 @@ void GameDisplayController::setupClanLogoEffect(const std::string& path, double 
     icon->y = y;
     record.negIcon = icon;
     keepOnStage(icon);
-    auto left = move(50, 50);
+    auto left = engine::timed(50, 50);
     left.x = x - 1;
     scope_.to(icon, left);
-    auto right = move(100, 50);
+    auto right = engine::timed(50, 100);
     right.x = x + 1;
     scope_.to(icon, right);
 }

@@ -35,12 +35,6 @@ std::string formatCountdown(int t) {
     return out;
 }
 
-engine::TweenSpec tween(double time, double delay = 0) {
-    engine::TweenSpec spec;
-    spec.time = time;
-    spec.delay = delay;
-    return spec;
-}
 }  // namespace
 
 HUDController::HUDController(Game& game)
@@ -197,7 +191,7 @@ void HUDController::drawSlashLine(const engine::TouchEvent& e) {
         auto line = scope_.newLine({}, from.x, from.y, at.x, at.y);
         line->strokeWidth = 5;
         line->name = "slashLine";
-        engine::TweenSpec fade = tween(150);
+        engine::TweenSpec fade = engine::timed(150);
         fade.alpha = 0;
         fade.strokeWidth = 0;
         fade.onComplete = [line] { line->removeSelf(); };
@@ -256,7 +250,7 @@ void HUDController::flashDamage() {
     if (!flash.exists()) return;
     flash->setFillColor(200, 0, 0);
     flash->setAlpha(0.5);
-    engine::TweenSpec fade = tween(150, 80);
+    engine::TweenSpec fade = engine::timed(150, 80);
     fade.alpha = 0;
     scope_.to(flash, fade);
 }
@@ -377,10 +371,10 @@ engine::Result HUDController::pressSkill(int n) {
     auto icon = skillIcon(n);
     engine::TweenList& tweens = iconTweens(n);
     tweens.cancel();
-    engine::TweenSpec shrink = tween(100);
+    engine::TweenSpec shrink = engine::timed(100);
     shrink.xScale = shrink.yScale = 0.8;
     tweens.add(scope_.to(icon, shrink));
-    engine::TweenSpec fade = tween(100, 200);
+    engine::TweenSpec fade = engine::timed(100, 200);
     fade.alpha = 0;
     fade.xScale = fade.yScale = 1.3;
     fade.onComplete = [this, n] { (n == 1 ? hud_.charge1Group : hud_.charge2Group)->setAlpha(1); };
@@ -412,11 +406,11 @@ void HUDController::setSkillChargeState(int n) {
     engine::TweenList& tweens = iconTweens(n);
     tweens.cancel();
     icon->xScale = icon->yScale = 1;
-    engine::TweenSpec grow = tween(100);
+    engine::TweenSpec grow = engine::timed(100);
     grow.alpha = 1;
     grow.xScale = grow.yScale = 1.3;
     tweens.add(scope_.to(icon, grow));
-    engine::TweenSpec settle = tween(100, 200);
+    engine::TweenSpec settle = engine::timed(100, 200);
     settle.xScale = settle.yScale = 1;
     tweens.add(scope_.to(icon, settle));
     (n == 1 ? hud_.charge1Group : hud_.charge2Group)->setAlpha(0);
@@ -467,10 +461,10 @@ void HUDController::updateCombo(int combo, std::optional<int> spawnPt) {
 
     hud_.comboGroup->xScale = hud_.comboGroup->yScale = 0.5;
     comboPulse_.cancel();
-    engine::TweenSpec up = tween(100);
+    engine::TweenSpec up = engine::timed(100);
     up.xScale = up.yScale = 0.7;
     comboPulse_.add(scope_.to(hud_.comboGroup, up));
-    engine::TweenSpec back = tween(100, 100);
+    engine::TweenSpec back = engine::timed(100, 100);
     back.xScale = back.yScale = 0.5;
     comboPulse_.add(scope_.to(hud_.comboGroup, back));
 
@@ -484,11 +478,11 @@ void HUDController::updateCombo(int combo, std::optional<int> spawnPt) {
         }
         const std::pair<double, double> steps[] = {{0, 1.1}, {100, 1}, {200, 1.1}, {300, 1}};
         for (const auto& [delay, scale] : steps) {
-            engine::TweenSpec pulse = tween(100, delay);
+            engine::TweenSpec pulse = engine::timed(100, delay);
             pulse.xScale = pulse.yScale = scale;
             scope_.to(badge, pulse);
         }
-        engine::TweenSpec fade = tween(300, 800);
+        engine::TweenSpec fade = engine::timed(300, 800);
         fade.alpha = 0;
         scope_.to(badge, fade);
     }
