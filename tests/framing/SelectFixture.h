@@ -16,6 +16,7 @@
 #include "game/GameController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
+#include "shell/MenuController.h"
 #include "support/GameHarness.h"
 
 namespace zandrel::testing {
@@ -73,6 +74,22 @@ protected:
         select().characterScreen();
         h.advanceMs(500);
         select().setupCharacterScreen();
+    }
+
+    // From the started game's menu, the way a player goes: the start button,
+    // Shadow selected at the front of the ring, easy, the office stage.
+    void startEasyOfficeRunFromMenu() {
+        auto& menu = game().menuController();
+        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+        h.tap(160, 205);  // start
+        h.advanceMs(2000);
+        ASSERT_EQ(atCentre(), "Shadow");
+        tapAt(kSelectBtn);
+        h.tap(160, modeButtonY(0));  // easy
+        h.advanceMs(600);
+        h.tap(277, stageRowY(1) - 2);  // the office
+        ASSERT_EQ(run().returnRoundCount(), 1);
     }
 
     double cardX(const std::string& name) { return h.find("card:" + name)->x; }

@@ -32,23 +32,13 @@ const std::vector<std::string> kRunOwners{"GameController", "EnemyController",  
 
 class EndToEndRun : public SelectTest {
 protected:
-    GameController& run() { return game().gameController(); }
     EnemyController& board() { return game().enemyController(); }
 
     // From start-up through the menu's start button, character, mode and
     // stage select to the first floor under way.
     void startEasyOfficeRun() {
-        auto& menu = game().menuController();
-        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
-        h.tap(160, 205);  // start
-        h.advanceMs(2000);
-        ASSERT_EQ(atCentre(), "Shadow");
-        tapAt(kSelectBtn);
-        h.tap(160, modeButtonY(0));  // easy
-        h.advanceMs(600);
-        h.tap(277, stageRowY(1) - 2);  // the office
-        ASSERT_EQ(run().returnRoundCount(), 1);
+        startEasyOfficeRunFromMenu();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 20 * kFps)) << "floor 1 never began";
     }
 
@@ -117,6 +107,7 @@ protected:
 TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     game().start();
     startEasyOfficeRun();
+    if (HasFatalFailure()) return;
     KillsController& kills = game().killsController();
 
     // Floors 1 and 2 end at their kill targets, the bonus floor at its
@@ -157,6 +148,7 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
 TEST_F(EndToEndRun, APlayerWhoDoesNothingLosesTheRunOnce) {
     game().start();
     startEasyOfficeRun();
+    if (HasFatalFailure()) return;
     const double lossEnd = h.now() + 120 * 1000.0;
     while (run().floorHold().phase() == FloorHold::Phase::Playing && h.now() < lossEnd)
         h.advanceFrames(1);

@@ -16,17 +16,8 @@ class RunFromMenu : public SelectTest {};
 
 TEST_F(RunFromMenu, StartButtonToAPlayedFirstFloor) {
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
-    h.tap(160, 205);  // start
-    h.advanceMs(2000);
-    ASSERT_EQ(atCentre(), "Shadow");
-    tapAt(kSelectBtn);
-    h.tap(160, modeButtonY(0));  // easy
-    h.advanceMs(600);
-    h.tap(277, stageRowY(1) - 2);  // the office
-    EXPECT_EQ(run().returnRoundCount(), 1);
+    startEasyOfficeRunFromMenu();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(eventLogged("Player reached Level: 1"));
 
     HUDController& hud = game().hudController();
