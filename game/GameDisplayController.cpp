@@ -7,7 +7,7 @@
 #include "engine/Tweens.h"
 #include "game/EnemySlots.h"
 #include "game/SceneArt.h"
-#include "game/SceneStandIns.h"
+#include "game/SceneNeighboursOfGame.h"
 #include "shell/DeviceController.h"
 #include "shell/DisplayController.h"
 #include "shell/Game.h"
@@ -48,7 +48,7 @@ engine::Handle<engine::Rect> slotArea(engine::Scope& scope, engine::Handle<engin
 GameDisplayController::GameDisplayController(Game& game)
     : game_(game),
       scope_(game.rt(), "GameDisplayController"),
-      neighbours_(std::make_unique<StandInSceneNeighbours>(game)) {}
+      neighbours_(std::make_unique<GameSceneNeighbours>(game)) {}
 
 GameDisplayController::~GameDisplayController() = default;
 

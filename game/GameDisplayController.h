@@ -80,7 +80,7 @@ public:
     void stopConfusionVFX();
     bool returnConfuseState() const { return confused_; }
 
-    // Replaces the modules the scene leans on (tests; the real modules once built).
+    // Replaces the modules the scene leans on (tests put their own in).
     void useSceneNeighbours(std::unique_ptr<SceneNeighbours> neighbours);
 
     // HUD half

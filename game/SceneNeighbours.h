@@ -1,8 +1,8 @@
 #pragma once
 // What the level scene asks of the modules around it: the enemy board's
 // spawn points and records, the enemy sprites and their sheets, the clan
-// skills' per-point records and the combo multiplier. Until those modules
-// are built, a least stand-in answers (game/SceneStandIns.h).
+// skills' per-point records and the combo multiplier. The game's modules
+// answer (game/SceneNeighboursOfGame.h); tests may put their own in.
 #include <string>
 
 #include "engine/DisplayObject.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The player's two skills. For now it binds the played character's skill
-// ids to the two slots; firing them comes with the game round.
+// The player's two skills: the played character's skill ids bound to the
+// two slots, and a skill's cut-in over the frozen board. What each skill
+// does to the board is not built yet: using one only gives the floor back.
 #include <string>
 #include <string_view>
 
