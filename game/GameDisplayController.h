@@ -197,7 +197,10 @@ private:
     void keepOnStage(engine::Handle<engine::DisplayObject> object);
     bool cutInShown() const;
 
-    engine::Handle<engine::Group> liftLayer_;
+    // The lift picture with its overlay, the coming floor's panel and the
+    // finished stage's: three layers, so that the panels moving in front of
+    // the picture never shift the point the lift turns about.
+    engine::Handle<engine::Group> liftLayer_, liftPanelLayer_, liftPanelLayer2_;
     engine::Handle<engine::Group> pauseLayer_;
     engine::Handle<engine::Group> cutInLower_, cutInUpper_;
     engine::Handle<engine::Group> iceWallLayer_;

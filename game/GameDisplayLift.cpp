@@ -33,19 +33,22 @@ constexpr std::array<Light, 3> kLights{{{"inGame/liftLvl.png", "liftLvlA", 159, 
 }  // namespace
 
 void GameDisplayController::removeLiftTransit() {
-    // Made afresh for every ride, so it goes whole.
+    // Made afresh for every ride, so they go whole.
     liftLayer_->removeSelf();
+    liftPanelLayer_->removeSelf();
+    liftPanelLayer2_->removeSelf();
     removeEffects();
 }
 
 LiftTransitDisplay GameDisplayController::displayLiftTransit(int finishedFloor) {
     scope_.log().line("GameDisplayController: displayLiftTransit(" + std::to_string(finishedFloor) + ")");
     liftLayer_->removeSelf();
+    liftPanelLayer_->removeSelf();
+    liftPanelLayer2_->removeSelf();
     liftLayer_ = scope_.newGroup();
     liftLayer_->name = "liftScreen";
-    auto picture = scope_.newGroup(liftLayer_);
-    auto panelLayer = scope_.newGroup(liftLayer_);
-    auto panelLayer2 = scope_.newGroup(liftLayer_);
+    liftPanelLayer_ = scope_.newGroup();
+    liftPanelLayer2_ = scope_.newGroup();
     game_.displayController().bringBordersFront();
 
     LiftTransitDisplay lift;
@@ -54,11 +57,11 @@ LiftTransitDisplay GameDisplayController::displayLiftTransit(int finishedFloor) 
     std::string path;
     for (std::size_t i = 0; i < kLiftPictures.size(); ++i)
         if (names[i] == character) path = std::string(kLiftPictures[i]);
-    lift.liftBG = scope_.newImageRect(picture, path, 320, 480);
+    lift.liftBG = scope_.newImageRect(liftLayer_, path, 320, 480);
     lift.liftBG->name = "liftBG";
     lift.liftBG->x = 160;
     lift.liftBG->y = 240;
-    lift.overlay = scope_.newRect(picture, 160, 240, 320, 480);
+    lift.overlay = scope_.newRect(liftLayer_, 160, 240, 320, 480);
     lift.overlay->name = "liftOverlay";
     lift.overlay->setFillColor(0, 0, 0, 150);
     lift.overlay->setAlpha(0);
@@ -67,13 +70,13 @@ LiftTransitDisplay GameDisplayController::displayLiftTransit(int finishedFloor) 
     // stage's panel drops away and the coming stage's drops in.
     const int set = game_.enemyController().returnCurrEnemySet(finishedFloor);
     if (set == 1 || set == 2) {
-        lift.liftCtrls = makeLiftPanel(panelLayer, finishedFloor, false);
+        lift.liftCtrls = makeLiftPanel(liftPanelLayer_, finishedFloor, false);
     } else {
-        lift.liftCtrls = makeLiftPanel(panelLayer, finishedFloor, true);
-        lift.liftCtrls2 = makeLiftPanel(panelLayer2, finishedFloor, false);
-        panelLayer2->name = "liftPanel2";
+        lift.liftCtrls = makeLiftPanel(liftPanelLayer_, finishedFloor, true);
+        lift.liftCtrls2 = makeLiftPanel(liftPanelLayer2_, finishedFloor, false);
+        liftPanelLayer2_->name = "liftPanel2";
     }
-    panelLayer->y = -500;
+    liftPanelLayer_->y = -500;
     liftLayer_->setReferencePoint(engine::RefPoint::Center);
     return lift;
 }
@@ -155,14 +158,13 @@ void GameDisplayController::growLiftPicture(engine::Handle<engine::Image> liftBG
 // The coming floor's panel drops 50 points past its place in 200 ms and
 // lands back in 50 ms; its landing hands the ride on.
 void GameDisplayController::dropLiftPanel(double at) {
-    auto panel = liftLayer_->child(2);
     auto drop = engine::timed(200, at);
     drop.y = 50;
-    scope_.to(panel, drop);
+    scope_.to(liftPanelLayer_, drop);
     auto land = engine::timed(50, at + 200);
     land.y = 0;
     land.onComplete = [this] { game_.gameController().setupLiftTransit(); };
-    scope_.to(panel, land);
+    scope_.to(liftPanelLayer_, land);
 }
 
 void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
@@ -177,7 +179,7 @@ void GameDisplayController::animLiftStart(engine::Handle<engine::Image> liftBG, 
 void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG, engine::Handle<engine::Rect> overlay) {
     scope_.log().line("GameDisplayController: animLiftStart2");
     growLiftPicture(liftBG);
-    auto finished = liftLayer_->child(3);
+    auto finished = liftPanelLayer2_;
     finished->setAlpha(0);
     auto show = engine::timed(100, 700);
     show.alpha = 1;
@@ -193,13 +195,12 @@ void GameDisplayController::animLiftStart2(engine::Handle<engine::Image> liftBG,
 
 void GameDisplayController::animLiftEnd(engine::Handle<engine::Image>, engine::Handle<engine::Rect> overlay) {
     scope_.log().line("GameDisplayController: animLiftEnd");
-    auto panel = liftLayer_->child(2);
     auto rise = engine::timed(50, 1000);
     rise.y = -50;
-    scope_.to(panel, rise);
+    scope_.to(liftPanelLayer_, rise);
     auto away = engine::timed(200, 1050);
     away.y = 500;
-    scope_.to(panel, away);
+    scope_.to(liftPanelLayer_, away);
     auto light = engine::timed(200, 1000);
     light.alpha = 0;
     scope_.to(overlay, light);

@@ -187,6 +187,51 @@ TEST_F(LiftRide, TheTwoPanelRideDropsTheFinishedStageAwayBeforeTheComingOneLands
     EXPECT_NEAR(sinceStart(), 2150 + 1500, 3 * kFrameMs);
 }
 
+// The lift picture covers the screen while the panels move in front of it,
+// and the exit swells and spins it about the screen centre.
+struct StillCase {
+    const char* what;
+    int startFloor;
+};
+
+class LiftPicture : public EffectsTest, public ::testing::WithParamInterface<StillCase> {
+public:
+    void expectCentred(engine::Handle<engine::DisplayObject> picture, double width, const char* when) {
+        const engine::Bounds b = picture->contentBounds();
+        EXPECT_NEAR((b.xMin + b.xMax) / 2, 160, 1e-6) << when;
+        EXPECT_NEAR((b.yMin + b.yMax) / 2, 240, 1e-6) << when;
+        if (width > 0) {
+            EXPECT_NEAR(b.xMax - b.xMin, width, 1e-6) << when;
+        }
+    }
+};
+
+TEST_P(LiftPicture, TheLiftStaysOnTheScreenAndTurnsAboutItsCentre) {
+    prepare();
+    run().startGameScreen(GetParam().startFloor);
+    auto picture = h.find("liftBG");
+    ASSERT_TRUE(picture.exists());
+    const auto from = mark();
+    bool ended = false;
+    // Every frame of the entrance and the wait for the next floor.
+    for (int frame = 0; frame < 30 * 4 && !ended; ++frame) {
+        h.advanceFrames(1);
+        ended = countSince(from, "GameDisplayController: animLiftEnd") == 1;
+        if (picture->xScale == 1) expectCentred(picture, 320, "before the exit");
+    }
+    ASSERT_TRUE(ended);
+    startClock();
+    at(1300);
+    expectCentred(picture, 0, "while the panel falls away and the lift swells");
+    at(1450);
+    ASSERT_TRUE(picture.exists());
+    expectCentred(picture, 0, "while it spins away");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rides, LiftPicture,
+                         ::testing::Values(StillCase{"onePanel", 2}, StillCase{"twoPanels", 4}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(LiftRide, RemovingTheLiftTwiceOrWithNoneShownIsHarmless) {
     prepare();
     display().removeLiftTransit();
