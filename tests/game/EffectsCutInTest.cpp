@@ -3,6 +3,7 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "EffectsFixture.h"
@@ -143,6 +144,57 @@ TEST_F(EffectsCutIn, RemovingTheCutInEarlyEndsTheCastAndASecondRemovalIsHarmless
     EXPECT_FALSE(h.find("cutInAura").exists());
     EXPECT_EQ(h.live("GameDisplayController").sheets, 0);
 }
+
+// The tutorial's cast shows the same cut-in on the same clock; only the
+// skill's use at its end is left out.
+struct CastCase {
+    const char* what;
+    int n;
+    bool tutorial;
+    const char* title;
+    double castMs;
+};
+
+class EffectsCutInCast : public EffectsCutIn, public ::testing::WithParamInterface<CastCase> {
+public:
+    int uses(std::size_t from, int n) {
+        const std::string line = "SkillsController: useSkill(" + std::to_string(n) + ")";
+        const auto& lines = h.logLines();
+        return static_cast<int>(std::count(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line));
+    }
+};
+
+TEST_P(EffectsCutInCast, OnlyTheActionAtTheEndOfTheCastDependsOnTheTutorialFlag) {
+    const CastCase& c = GetParam();
+    const auto from = mark();
+    startClock();
+    display().displayCharSkills(c.n, c.tutorial);
+    EXPECT_EQ(h.find("cutInTitle").as<engine::Image>()->path, c.title);
+    EXPECT_EQ(h.find("cutInBG").as<engine::Image>()->path, "hud/skillAnimBG.png");
+    auto cast = h.find("castSprite");
+    ASSERT_TRUE(cast.exists());
+    EXPECT_EQ(cast->parent(), h.find("cutInUpper"));
+    EXPECT_TRUE(particles().running("skillBGLineEmitter"));
+    at(c.castMs - kFrameMs);
+    EXPECT_EQ(plays("sfx/skillAuraFinish"), 0);
+    at(c.castMs);
+    EXPECT_EQ(plays("sfx/skillAuraFinish"), 1);
+    EXPECT_TRUE(h.find("cutInAura").exists());
+    at(c.castMs + 500 - kFrameMs);
+    EXPECT_TRUE(h.find("cutInUpper").exists());
+    EXPECT_EQ(uses(from, c.n), 0);
+    at(c.castMs + 500);
+    EXPECT_FALSE(h.find("cutInUpper").exists());
+    EXPECT_EQ(dimmer(), 0);
+    EXPECT_EQ(uses(from, c.n), c.tutorial ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casts, EffectsCutInCast,
+                         ::testing::Values(CastCase{"skill1", 1, false, "hud/skillShadowTitle1.png", 200},
+                                           CastCase{"skill1Tutorial", 1, true, "hud/skillShadowTitle1.png", 200},
+                                           CastCase{"skill2", 2, false, "hud/skillShadowTitle2.png", 400},
+                                           CastCase{"skill2Tutorial", 2, true, "hud/skillShadowTitle2.png", 400}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zandrel::testing
