@@ -62,6 +62,50 @@ TEST_F(BoardLife, NoWarningTimerSurvivesARespawn) {
     EXPECT_EQ(slot(6).enemySprite->tint, (engine::Rgb{255, 255, 255}));
 }
 
+// A tap that takes a warned enemy over ends his warning at once: the old
+// throw timer must never throw a second time or act on his successor.
+struct TakeoverCase {
+    const char* name;
+    bool blurMark;        // the skill mark that lets a face be stabbed
+    const char* body;     // his sprite's sequence right after the tap
+};
+
+class BoardWarnedTakeover : public BoardLife, public ::testing::WithParamInterface<TakeoverCase> {};
+
+TEST_P(BoardWarnedTakeover, ATapOnAWarnedEnemyEndsHisWarningTimersAtOnce) {
+    const TakeoverCase& c = GetParam();
+    playScripted(1, kSixFront);
+    hud().stopStaminaBar();
+    ASSERT_TRUE(untilWarned(6));
+    h.advanceMs(300);  // in the middle of the red blink
+    if (c.blurMark) skillRecord(6).negEffect = std::string(game().constants().SKILLS_SHADOW2_NAME);
+    const EnemyRecord old = enemy(6);
+    tapEnemy(6);
+    EXPECT_EQ(sprites().sequence(slot(6).enemySprite), c.body);
+    for (engine::TimerId id : {old.blinkTimer, old.blinkTimer1, old.blinkTimer2}) EXPECT_FALSE(pending(id));
+
+    int throws = 0;
+    engine::Handle<engine::Sprite> seen;
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            const auto body = slot(6).enemySprite;
+            if (body != seen && sprites().sequence(body) == "throw") ++throws;
+            seen = body;
+            return enemy(6).state == "none";
+        },
+        30 * 2));
+    EXPECT_EQ(throws, std::string(c.body) == "throw" ? 1 : 0);
+    // Long past the old warning's end: his successor has neither thrown nor blinked.
+    h.advanceMs(1000);
+    EXPECT_NE(sprites().sequence(slot(6).enemySprite), "throw");
+    EXPECT_EQ(slot(6).enemySprite->tint, (engine::Rgb{255, 255, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Takeovers, BoardWarnedTakeover,
+                         ::testing::Values(TakeoverCase{"FrontTapThrowsOnce", false, "throw"},
+                                           TakeoverCase{"BlurMarkStabKills", true, "death"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BoardLife, AWarnedEmployeeTurnedToHisBackStopsBlinkingAndLeavesTwoSecondsLaterWithoutThrowing) {
     playScripted(1, kSixFront);
     ASSERT_TRUE(untilWarned(6));

@@ -111,6 +111,26 @@ TEST_F(BoardTest, ASwipeTurnsHimAndTheKillKindFollowsTheFacingHeWasMadeWith) {
     EXPECT_EQ(kills().returnMissCount(), 1);
 }
 
+// His areas stay live until he is down, so a back caught while sinking is
+// still a kill, and no miss.
+TEST_F(BoardTest, AStabWhileHeSinksStillKillsWithoutAMiss) {
+    playScripted(1, std::vector<std::string>(10, "back"));
+    // The last of the start delays: nobody else leaves while he sinks.
+    int n = 1;
+    for (int k = 2; k <= 5; ++k)
+        if (enemy(k).spawnDelay > enemy(n).spawnDelay) n = k;
+    ASSERT_TRUE(untilUp(n));
+    const double top = slot(n).enemySprite->y;
+    ASSERT_TRUE(h.runUntil([&] { return slot(n).enemySprite->y > top + 1; }, 30 * 5));
+    ASSERT_EQ(enemy(n).state, "up") << "still on his way down";
+    const auto misses = kills().returnMissCount();
+    tapEnemy(n);
+    EXPECT_EQ(kills().returnStabCount(), 1);
+    EXPECT_EQ(sprites().sequence(slot(n).enemySprite), "death");
+    ASSERT_TRUE(h.runUntil([&] { return enemy(n).state == "none"; }, 30));
+    EXPECT_EQ(kills().returnMissCount(), misses) << "his sink never ended in a down step";
+}
+
 TEST_F(BoardTest, ASwipeThatStopsShortOfHisMiddleTurnsNobody) {
     playScripted(1, alternating());
     ASSERT_TRUE(untilAllUp());
