@@ -4,7 +4,6 @@
 // and skill buttons, the swipe tracking and the slash trail, and the pause
 // button. The display module builds the HUD and redraws its texts; this
 // module holds the record and drives it every frame.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,8 +90,6 @@ public:
     void setHitareaStartEndPos() { swipe_ = {}; }
     // Plays the HUD portrait's "dmg" or "happy" look.
     void animPortraitState(const std::string& state);
-
-    // Until the game owns the portrait module, the HUD does.
 
 private:
     // The run driver's tests read the HUD's calls back from the console.
