@@ -37,11 +37,11 @@ void EnemyController::drawDelays(EnemyRecord& r) {
         r.wait = bonus.WAIT + r.spawnDelay;
         return;
     }
-    r.spawnDelay = random.integer(delaySet_.spawn1, delaySet_.spawn2);
-    r.wait = delaySet_.wait + r.spawnDelay;
+    r.spawnDelay = random.integer(enemyDelaySet_.spawn1, enemyDelaySet_.spawn2);
+    r.wait = enemyDelaySet_.wait + r.spawnDelay;
     if (spawnCursor_ < startSpawnDelays_.size()) {
         r.spawnDelay = startSpawnDelays_[spawnCursor_++];
-        r.wait = delaySet_.wait + r.spawnDelay;
+        r.wait = enemyDelaySet_.wait + r.spawnDelay;
     }
 }
 

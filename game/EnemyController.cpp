@@ -63,7 +63,7 @@ void EnemyController::setupEnemySequence(const ModeSet& modeSet) {
     levels_ = buildLevelTable(game_.constants(), modeSet, game_.characterController().returnCharSelected());
     enemySet1_ = modeSet.ENEMY_SET1;
     enemySet2_ = modeSet.ENEMY_SET2;
-    delaySet_ = modeSet.ENEMY_DELAY_SET;
+    enemyDelaySet_ = modeSet.ENEMY_DELAY_SET;
     startSpawnDelays_.assign(modeSet.START_SPAWN_DELAYS.begin(), modeSet.START_SPAWN_DELAYS.end());
     shuffleStartDelays();
     note("setupEnemySequence");

@@ -49,7 +49,7 @@ public:
     // and 2 on a clan stage's first two floors, 0 on a boss floor.
     int returnCurrEnemySet(int floor) const;
     int returnCurrEnemyStage(int floor) const;  // 0 outside the run
-    const DelaySet& returnEnemiesDelaySet() const { return delaySet_; }
+    const DelaySet& returnEnemiesDelaySet() const { return enemyDelaySet_; }
     const std::optional<FacingMix>& returnFacingMix() const { return facingMix_; }
     // The sideways shift of the clan enemies' HP bar for the current clan.
     double specialEnemyHpBarPos() const;
@@ -146,7 +146,7 @@ private:
     std::vector<SpawnPoint> spawnPts_;
     std::vector<LevelRecord> levels_;
     FacingMix enemySet1_{}, enemySet2_{};
-    DelaySet delaySet_{};
+    DelaySet enemyDelaySet_{};
     std::vector<int> startSpawnDelays_;
     std::size_t spawnCursor_ = 0;  // how many start delays have been taken since the last shuffle
 
