@@ -46,9 +46,10 @@ public:
     // "normal" on the first stage, otherwise the stage clan's character id.
     const std::string& returnCurrSpecialEnemy() const { return currSpecialEnemy_; }
     // The floor's set: 1, 2 and 3 (the bonus floor) on the first stage, 1
-    // and 2 on a clan stage's first two floors, 0 on a boss floor.
+    // and 2 on a clan stage's first two floors, 0 on a boss floor. Floors
+    // outside the level table follow the same stage pattern; below 1 both give 0.
     int returnCurrEnemySet(int floor) const;
-    int returnCurrEnemyStage(int floor) const;  // 0 outside the run
+    int returnCurrEnemyStage(int floor) const;
     const DelaySet& returnEnemiesDelaySet() const { return enemyDelaySet_; }
     const std::optional<FacingMix>& returnFacingMix() const { return facingMix_; }
     // The sideways shift of the clan enemies' HP bar for the current clan.
