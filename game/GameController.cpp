@@ -114,8 +114,6 @@ void GameController::setupCurrentRound() {
     if (roundCount_ != 0) liftTransit();
     ++roundCount_;
     game_.rt().analytics().logEvent("Player reached Level: " + std::to_string(roundCount_));
-    // Until the HUD and the lift show the floor, a caption does.
-    game_.gameDisplayController().showFloorStandIn(roundCount_);
     game_.rankController().changePlayerTitle(roundCount_);
     bossType_ = game_.enemyController().setDifficulty(roundCount_);
     if (bossType_.empty()) {

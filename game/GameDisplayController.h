@@ -87,8 +87,6 @@ public:
     // Builds the five HUD layers above everything on screen, back to front:
     // the bottom bar, the two charge bars, the combo counter and the top bar.
     HudDisplay displayHUD();
-    // The caption of the floor being played.
-    void showFloorStandIn(int floor);
     // Drops the portrait's sheet and the five layers with all they hold.
     void removeHUD();
     // The full-screen black overlay at the front of the HUD, alpha 0 during play.
@@ -183,7 +181,6 @@ private:
     engine::Handle<engine::Group> hudLayer_;
     std::array<engine::Handle<engine::Group>, 4> hudUpperLayers_;
     engine::Handle<engine::Rect> blackOverlay_;
-    engine::Handle<engine::Text> floorText_;
 
     // Lift, pause board and effects half
     void growLiftPicture(engine::Handle<engine::Image> liftBG);
