@@ -100,6 +100,17 @@ TEST_F(BoardClan, AClanTimerThatFallsDueUnderAFreezePutsAClanEnemyFirstOnTheFres
     EXPECT_FALSE(board().returnClanNext());
 }
 
+TEST_F(BoardClan, EveryFillAfterAClearDrawsItsOwnClanPick) {
+    playScripted(4, kAllBack, 1);
+    keepStamina();
+    ASSERT_EQ(enemy(2).enemyType, "oldBirds");
+    run().holdFloor(Reason::Award);
+    scriptFill(kAllBack, 4);
+    run().releaseFloor(Reason::Award);
+    ASSERT_EQ(board().returnEnemyRecordCount(), 10);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(enemy(n).enemyType, n == 5 ? "oldBirds" : "normal") << n;
+}
+
 TEST_F(BoardClan, HypocritesRiseAttackAndLeaveWithoutEverBeingWarned) {
     playScripted(16, kAllBack, 1, "Hard");  // Shadow on hard: the hypocrites own stage 6
     keepStamina();
