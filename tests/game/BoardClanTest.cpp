@@ -3,6 +3,7 @@
 // it falls due under a freeze, and the hypocrites who never throw on leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ TEST_F(BoardClan, AClanTimerThatFallsDueUnderAFreezePutsAClanEnemyFirstOnTheFres
     EXPECT_FALSE(board().returnClanNext());
 }
 
-TEST_F(BoardClan, EveryFillAfterAClearDrawsItsOwnClanPick) {
+// A clear shuffles the start delays back to their beginning too.
+TEST_F(BoardClan, EveryFillAfterAClearDrawsItsOwnClanPickAndTakesTheStartDelaysAgain) {
     playScripted(4, kAllBack, 1);
     keepStamina();
     ASSERT_EQ(enemy(2).enemyType, "oldBirds");
@@ -109,6 +111,11 @@ TEST_F(BoardClan, EveryFillAfterAClearDrawsItsOwnClanPick) {
     run().releaseFloor(Reason::Award);
     ASSERT_EQ(board().returnEnemyRecordCount(), 10);
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(enemy(n).enemyType, n == 5 ? "oldBirds" : "normal") << n;
+    std::vector<int> starts;
+    for (int n = 1; n <= 5; ++n) starts.push_back(enemy(n).spawnDelay);
+    std::sort(starts.begin(), starts.end());
+    const auto& list = game().constants().EASY_MODE_SET.START_SPAWN_DELAYS;
+    EXPECT_EQ(starts, std::vector<int>(list.begin(), list.end()));
 }
 
 TEST_F(BoardClan, HypocritesRiseAttackAndLeaveWithoutEverBeingWarned) {
