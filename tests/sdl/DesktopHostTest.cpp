@@ -17,9 +17,8 @@
 namespace engine::sdl {
 namespace {
 
-// A virtual performance counter of 30 000 units a second: a frame is 1000.
-constexpr std::uint64_t kFreq = 30000;
-constexpr std::uint64_t kFrame = 1000;
+constexpr std::uint64_t kFreq = test::kCounterFreq;
+constexpr std::uint64_t kFrame = test::kCounterFrame;
 
 // The host in a window of the offscreen video driver, driven by counter
 // readings the test chooses.
@@ -27,15 +26,10 @@ class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = test::freshDir("host");
-        std::filesystem::create_directories(dir_ / "documents");
-        std::filesystem::create_directories(dir_ / "assets");
         test::useHeadlessDrivers();
         session_ = std::make_unique<SdlSession>(log_, true, false);
         ASSERT_TRUE(session_->ok());
-        RuntimeConfig config;
-        config.documents = dir_ / "documents";
-        config.assets = dir_ / "assets";
-        rt_ = std::make_unique<Runtime>(config);
+        rt_ = std::make_unique<Runtime>(test::runtimeIn(dir_));
     }
     void TearDown() override {
         host_.reset();
@@ -43,13 +37,7 @@ protected:
         session_.reset();
     }
     void startHost(int w = 600, int h = 600) {
-        HostConfig config;
-        config.window = {w, h};
-        config.assets = dir_ / "assets";
-        config.fontFallback = test::kDejaVu;
-        config.counterFrequency = kFreq;
-        config.softwareRenderer = true;
-        host_ = std::make_unique<DesktopHost>(*rt_, config);
+        host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", w, h));
         ASSERT_TRUE(host_->ok());
         host_->start(0);
         SDL_PumpEvents();
@@ -66,17 +54,7 @@ protected:
         push(e);
     }
     void mouse(Uint32 type, Point windowPoint, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(windowPoint.x);
-            e.motion.y = static_cast<Sint32>(windowPoint.y);
-        } else {
-            e.button.button = button;
-            e.button.x = static_cast<Sint32>(windowPoint.x);
-            e.button.y = static_cast<Sint32>(windowPoint.y);
-        }
-        push(e);
+        test::pushMouse(type, windowPoint, button);
     }
     void key(SDL_Keycode k) {
         SDL_Event e{};

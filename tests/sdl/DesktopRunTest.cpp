@@ -20,29 +20,18 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::uint64_t kFreq = 30000;  // a virtual counter: one frame is 1000
-constexpr std::uint64_t kFrame = 1000;
+constexpr std::uint64_t kFreq = test::kCounterFreq;
+constexpr std::uint64_t kFrame = test::kCounterFrame;
 
 class DesktopRun : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = test::freshDir("desktop-run");
-        std::filesystem::create_directories(dir_ / "documents");
-        std::filesystem::create_directories(dir_ / "assets");
         test::useHeadlessDrivers();
         session_ = std::make_unique<SdlSession>(log_, true, false);
         ASSERT_TRUE(session_->ok());
-        RuntimeConfig config;
-        config.documents = dir_ / "documents";
-        config.assets = dir_ / "assets";
-        rt_ = std::make_unique<Runtime>(config);
-        HostConfig host;
-        host.window = {360, 540};
-        host.assets = dir_ / "assets";
-        host.fontFallback = test::kDejaVu;
-        host.counterFrequency = kFreq;
-        host.softwareRenderer = true;
-        host_ = std::make_unique<DesktopHost>(*rt_, host);
+        rt_ = std::make_unique<Runtime>(test::runtimeIn(dir_));
+        host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", 360, 540));
         ASSERT_TRUE(host_->ok());
         game_ = std::make_unique<zandrel::Game>(*rt_);
         host_->start(0);
@@ -65,21 +54,7 @@ protected:
             if (!host_->iterate(counter_ += kFrame)) return false;
         return done();
     }
-    void mouse(Uint32 type, Point content) {
-        const Point w = host_->letterbox().toWindow(content);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(w.x);
-            e.motion.y = static_cast<Sint32>(w.y);
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<Sint32>(w.x);
-            e.button.y = static_cast<Sint32>(w.y);
-        }
-        SDL_PushEvent(&e);
-    }
+    void mouse(Uint32 type, Point content) { test::pushMouse(type, host_->letterbox().toWindow(content)); }
     void click(Point content) {
         mouse(SDL_MOUSEBUTTONDOWN, content);
         frames(1);

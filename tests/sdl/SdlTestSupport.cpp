@@ -15,6 +15,39 @@ void useHeadlessDrivers() {
     setenv("SDL_VIDEO_EGL_DRIVER", "no-egl-in-tests", 1);
 }
 
+RuntimeConfig runtimeIn(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "documents");
+    std::filesystem::create_directories(dir / "assets");
+    RuntimeConfig config;
+    config.documents = dir / "documents";
+    config.assets = dir / "assets";
+    return config;
+}
+
+HostConfig offscreenHost(const std::filesystem::path& assets, int w, int h) {
+    HostConfig config;
+    config.window = {w, h};
+    config.assets = assets;
+    config.fontFallback = kDejaVu;
+    config.counterFrequency = kCounterFreq;
+    config.softwareRenderer = true;
+    return config;
+}
+
+void pushMouse(Uint32 type, Point windowPoint, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<Sint32>(windowPoint.x);
+        e.motion.y = static_cast<Sint32>(windowPoint.y);
+    } else {
+        e.button.button = button;
+        e.button.x = static_cast<Sint32>(windowPoint.x);
+        e.button.y = static_cast<Sint32>(windowPoint.y);
+    }
+    SDL_PushEvent(&e);
+}
+
 Canvas::Canvas(int w, int h)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
       renderer_(SDL_CreateSoftwareRenderer(surface_.get())) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Geometry.h"
+#include "engine/Runtime.h"
+#include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlPtr.h"
 
 namespace engine::sdl::test {
@@ -54,6 +57,17 @@ void writePng(const std::filesystem::path& path, int w, int h, const std::functi
 
 // An empty folder of its own under the system's temporary folder.
 std::filesystem::path freshDir(const std::string& name);
+
+// A virtual performance counter of 30 000 units a second: a frame is 1000.
+inline constexpr std::uint64_t kCounterFreq = 30000;
+inline constexpr std::uint64_t kCounterFrame = 1000;
+
+// A runtime whose documents and assets folders are fresh ones under dir.
+RuntimeConfig runtimeIn(const std::filesystem::path& dir);
+// A w x h window of the offscreen driver, drawn in software, on the virtual counter.
+HostConfig offscreenHost(const std::filesystem::path& assets, int w, int h);
+// A left-button (or other) mouse event at window pixels, queued for the host.
+void pushMouse(Uint32 type, Point windowPoint, Uint8 button = SDL_BUTTON_LEFT);
 
 ::testing::AssertionResult colourNear(const Rgba& got, int r, int g, int b, int tolerance = 3);
 
