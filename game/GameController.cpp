@@ -1,6 +1,7 @@
 #include "game/GameController.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "boss/BossController.h"
 #include "engine/Analytics.h"
@@ -12,6 +13,7 @@
 #include "game/HUDController.h"
 #include "game/KillsController.h"
 #include "game/RankController.h"
+#include "shell/CheatController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "shell/OptionsController.h"
@@ -75,8 +77,8 @@ void GameController::setupGameScreen() {
     startFloor_ = 0;
 }
 
-// The cheat editor is out of reach, so its level jump is never set: the run
-// starts on the floor the stage list handed over.
+// The level-jump cheat, when set, starts the run on its floor (at most the
+// run's last) instead of the floor the stage list handed over.
 void GameController::startGameScreen(int startFloor) {
     startFloor_ = startFloor;
     OptionsController& audio = game_.optionsController();
@@ -84,7 +86,10 @@ void GameController::startGameScreen(int startFloor) {
     audio.inGameBGMusic();
     audio.playSubMenuBtnSFX();
 
-    if (startFloor_ > 0) {
+    if (const int jump = levelJumpFloor(); jump > 0) {
+        roundCount_ = (totalLvls_ > 0 ? std::min(jump, totalLvls_) : jump) - 1;
+        game_.killsController().updateRoundCounter(roundCount_);
+    } else if (startFloor_ > 0) {
         roundCount_ = startFloor_ - 1;
         game_.killsController().updateRoundCounter(roundCount_);
     }
@@ -100,6 +105,15 @@ void GameController::startGameScreen(int startFloor) {
     game_.enemyController().resetDifficulty();
     game_.hudController().resetHUD();
     setupCurrentRound();
+}
+
+// The floor the level-jump cheat names; 0 while it answers "NO".
+int GameController::levelJumpFloor() const {
+    const auto answer = game_.cheatController().checkCheatItems("levelJumps");
+    if (!cheatAnswerOn(answer)) return 0;
+    int floor = 0;
+    const auto [end, error] = std::from_chars(answer->data(), answer->data() + answer->size(), floor);
+    return error == std::errc() && end == answer->data() + answer->size() && floor > 0 ? floor : 0;
 }
 
 // ---- Floor start and the lift ride ----------------------------------------------

@@ -90,6 +90,7 @@ private:
     bool isLastFloor() const { return totalLvls_ > 0 && roundCount_ == totalLvls_; }
     bool chainLive() const { return hold_.phase() == FloorHold::Phase::Starting; }
     void after(double ms, std::function<void()> fn);
+    int levelJumpFloor() const;
 
     void liftTransit();
     void liftArrived();

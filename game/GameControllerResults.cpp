@@ -12,6 +12,7 @@
 #include "game/HUDController.h"
 #include "game/KillsController.h"
 #include "game/RankController.h"
+#include "shell/CheatController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 
@@ -96,13 +97,14 @@ void GameController::loseRun() {
 // The run's stabs and misses are zeroed once added, so a second settlement
 // adds only what came after the first; the high score and the save always
 // follow, so a bonus added since still reaches the record.
-// No cheat can be on: the cheat editor is out of reach.
+// A run played with a cheat on never raises the high score.
 void GameController::calScores(bool) {
     PlayerData& record = game_.loadDataController().data();
     KillsController& kills = game_.killsController();
+    const bool cheat = game_.cheatController().returnCheatState().value_or(false);
     const long long score = game_.rankController().returnHighscoreEarned();
     game_.gameUIController().setPrevHighscore(record.HIGHSCORE);
-    if (record.HIGHSCORE < score) record.HIGHSCORE = score;
+    if (record.HIGHSCORE < score && !cheat) record.HIGHSCORE = score;
     record.STABS += kills.returnStabCount();
     record.MISSES += kills.returnMissCount();
     kills.resetStabCount(true);

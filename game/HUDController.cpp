@@ -12,6 +12,7 @@
 #include "game/KillsController.h"
 #include "game/RankController.h"
 #include "game/SkillsController.h"
+#include "shell/CheatController.h"
 #include "shell/DisplayController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
@@ -56,7 +57,9 @@ bool HUDController::onBonusFloor() const {
 
 bool HUDController::onBossFloor() const { return !game_.gameController().returnBossType().empty(); }
 
-std::string HUDController::checkCheatItems(std::string_view) const { return "NO"; }
+bool HUDController::cheatOn(std::string_view item) const {
+    return cheatAnswerOn(game_.cheatController().checkCheatItems(item));
+}
 
 // ---- Build and reset ------------------------------------------------------------
 

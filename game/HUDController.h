@@ -96,10 +96,8 @@ private:
     void note(const std::string& call);
     bool onBonusFloor() const;
     bool onBossFloor() const;
-    // Cheats are off until the cheat settings can be read; any answer
-    // other than "NO" switches the cheat on.
-    std::string checkCheatItems(std::string_view item) const;
-    bool cheatOn(std::string_view item) const { return checkCheatItems(item) != "NO"; }
+    // Read at every drain frame and every hit.
+    bool cheatOn(std::string_view item) const;
 
     void drainFrame();
     void countdownFrame();

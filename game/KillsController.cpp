@@ -7,6 +7,7 @@
 #include "game/HUDController.h"
 #include "game/KillRules.h"
 #include "shell/AchievementsController.h"
+#include "shell/CheatController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "shell/OptionsController.h"
@@ -24,9 +25,10 @@ void KillsController::note(const std::string& call) { scope_.log().line("KillsCo
 
 bool KillsController::onBonusFloor() const { return floor_ == game_.constants().STAGE_LVLS; }
 
-// A kill counts ten only with the cheat switch "stabMore", and the cheat
-// editor that sets it cannot be reached.
-int KillsController::killWeight() const { return 1; }
+// A kill counts ten while the cheat switch "stabMore" is on.
+int KillsController::killWeight() const {
+    return cheatAnswerOn(game_.cheatController().checkCheatItems("stabMore")) ? 10 : 1;
+}
 
 void KillsController::startKillsCheck(int floor, bool noCheck) {
     floor_ = floor;

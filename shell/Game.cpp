@@ -28,6 +28,7 @@
 #include "shell/MenuController.h"
 #include "shell/OptionsController.h"
 #include "shell/ParticlesController.h"
+#include "shell/CheatController.h"
 
 namespace zandrel {
 
@@ -60,7 +61,8 @@ Game::Game(engine::Runtime& rt)
       rankController_(std::make_unique<RankController>(*this)),
       enemySkillController_(std::make_unique<EnemySkillController>(*this)),
       spriteController_(std::make_unique<SpriteController>(*this)),
-      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)) {}
+      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)),
+      cheatController_(std::make_unique<CheatController>(*this)) {}
 
 Game::~Game() = default;
 
