@@ -27,7 +27,10 @@ void GameUIController::starRatingScreen() {
     run.setupCurrentRound();
 }
 
-void GameUIController::showStarsAwarded(int) {}
+// Until the star board is built there is no star to show; the call is logged.
+void GameUIController::showStarsAwarded(int star) {
+    scope_.log().line("GameUIController: showStarsAwarded(" + std::to_string(star) + ")");
+}
 
 void GameUIController::winClanScreen() { game_.gameController().setupCurrentRound(); }
 

@@ -141,7 +141,7 @@ void DisplayController::bringCurrentPageFront() {
     const std::string state = game_.menuController().returnMenuState();
     if (state == "home") {
         mainBGDisplayGroup_->toFront();
-        game_.particlesController().particleGroup(2)->toFront();
+        game_.particlesController().particleGroupToFront(2);
         mainMenuDisplayGroup_->toFront();
     } else if (state == "achievements") {
         achievementsDisplayGroup_->toFront();
@@ -168,7 +168,7 @@ MainMenuView DisplayController::displayMainMenu() {
     bringCurrentPageFront();
     showBackground("main/mainBG.png", mainBGDisplayGroup_);
     game_.particlesController().displayAchievementBGRays(true);
-    game_.particlesController().setParticleGroupAlpha(2, 0.6);
+    game_.particlesController().setParticleGroupAlpha(0.6);
 
     MainMenuView view;
     view.gameLogo = scope_.newImageRect(mainMenuDisplayGroup_, "main/logo.png", 175, 180);
