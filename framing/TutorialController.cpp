@@ -17,6 +17,6 @@ void TutorialController::CheckBossTutorial() { game_.gameController().checkGameT
 
 void TutorialController::playTutorial6() { game_.gameController().resumeGameFromTut(); }
 
-void TutorialController::applyTutSkillOnEnemy() {}
+void TutorialController::applyTutSkillOnEnemy() { scope_.log().line("TutorialController: applyTutSkillOnEnemy"); }
 
 }  // namespace zandrel

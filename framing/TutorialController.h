@@ -1,6 +1,7 @@
 #pragma once
 // Tutorials and first-visit cards. Until they are built, every tutorial
-// and card is done at once and the floor goes on.
+// and card is done at once and the floor goes on; the combo-skill
+// tutorial's demonstration only writes its call to the console.
 #include <string>
 
 #include "engine/Scope.h"

@@ -186,7 +186,6 @@ private:
     void growLiftPicture(engine::Handle<engine::Image> liftBG);
     void dropLiftPanel(double at);
     LiftPanel makeLiftPanel(engine::Handle<engine::Group> layer, int floor, bool coming);
-    engine::Handle<engine::Sprite> startCastStandIn(int n, bool tutorial);
     // Removes every object of this half left on the stage and cancels its timers.
     void removeEffects();
     void afterMs(double ms, std::function<void()> fn);
@@ -203,11 +202,8 @@ private:
     engine::Handle<engine::Group> iceWallLayer_;
     // Thrown objects, glass, mark icons and the banner: all on the stage.
     std::vector<engine::Handle<engine::DisplayObject>> stageEffects_;
-    std::optional<engine::SheetId> castSheet_;
-    // Every timer of this half; the teardown cancels them. The cast's own
-    // go with its cut-in as well.
+    // Every timer of this half; the teardown cancels them.
     engine::TimerList effectTimers_{scope_};
-    engine::TimerList castTimers_{scope_};
 };
 
 }  // namespace zandrel

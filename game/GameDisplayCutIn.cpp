@@ -1,19 +1,14 @@
 // The skill cut-in: the dimmed level, a band with the skill's title and
 // speed lines, the character casting, and the aura that closes the cast.
-//
-// The cast sprite belongs to the HUD sprite module, which does not make it
-// yet: until it does, a stand-in here plays the character's cast sheet from
-// the catalogue once and ends the cast on a timer of its own length.
+// The cast sprite and the cast's timing belong to the HUD sprite module.
 #include <array>
 
 #include "engine/Sprites.h"
 #include "engine/Tweens.h"
 #include "framing/CharacterController.h"
 #include "game/GameDisplayController.h"
-#include "game/SkillsController.h"
-#include "sheets/SheetCatalogue.h"
+#include "game/HUDSpriteController.h"
 #include "shell/Game.h"
-#include "shell/OptionsController.h"
 #include "shell/ParticlesController.h"
 
 namespace zandrel {
@@ -35,25 +30,6 @@ constexpr std::array<CutInArt, 6> kCutInArt{{
     {{"hud/skillBimboTitle1.png", "hud/skillBimboTitle2.png"}, "hud/skillAuraBimbo.png", 210, 197, 0, 0},
     {{"hud/skillHypocriteTitle1.png", "hud/skillHypocriteTitle2.png"}, "hud/skillAuraHypocrite.png", 226, 223, 0,
      0},
-}};
-
-// The cast animation of one skill: one sequence "skill" from frame 1.
-struct Cast {
-    std::string_view descriptor;
-    int frames, animFrames;
-    double speed;
-    int loop;
-    double scale, x, y;
-};
-
-// By character in clan order, skill 1 then skill 2.
-constexpr std::array<std::array<Cast, 2>, 6> kCasts{{
-    {{{"oldBirdSkill1", 5, 5, 275, 1, 0.7, 155, 235}, {"oldBirdSkill2", 4, 4, 200, 2, 0.7, 160, 250}}},
-    {{{"shadowSkill1", 4, 4, 200, 1, 0.65, 155, 250}, {"shadowSkill2", 4, 4, 400, 1, 0.6, 160, 245}}},
-    {{{"twoFaceSkill1", 4, 4, 200, 2, 0.65, 158, 248}, {"twoFaceSkill2", 4, 4, 150, 2, 0.65, 160, 252}}},
-    {{{"pretenderSkill1", 4, 4, 200, 2, 0.65, 160, 242}, {"pretenderSkill2", 4, 4, 300, 2, 0.65, 150, 248}}},
-    {{{"bimboSkill1", 4, 4, 400, 1, 0.65, 160, 250}, {"bimboSkill2", 4, 4, 300, 2, 0.7, 175, 267}}},
-    {{{"hypocriteSkill1", 5, 5, 400, 1, 0.65, 160, 252}, {"hypocriteSkill2", 4, 4, 400, 1, 0.65, 155, 252}}},
 }};
 
 // The clan index of the character played, or none for one without a cut-in.
@@ -95,40 +71,12 @@ void GameDisplayController::displayCharSkills(int n, bool tutorial) {
 
     particles.displaySkillBGLineRays();
     particles.playSkillBGLineRays();
-    startCastStandIn(n, tutorial);
-}
 
-// Stands in for the HUD sprite module's cast: the charge cue, the sheet
-// played once, then at its end the aura cue and the aura, and 500 ms later
-// the cut-in goes and the skill is used (the tutorial's demo is its own).
-engine::Handle<engine::Sprite> GameDisplayController::startCastStandIn(int n, bool tutorial) {
-    const auto who = castingCharacter(game_);
-    const Cast& cast = kCasts[*who][static_cast<std::size_t>(n - 1)];
-    game_.optionsController().playSkillSFX("charge");
-    engine::Handle<engine::Sprite> sprite;
-    for (const sheets::SheetEntry& entry : sheets::sheetCatalogue()) {
-        if (entry.name != cast.descriptor) continue;
-        castSheet_ = scope_.newSheet(std::string(entry.imagePath), entry.getSpriteSheetData());
-        sprite = scope_.newSprite(
-            cutInUpper_,
-            scope_.newSet(*castSheet_, cast.frames, {{"skill", 1, cast.animFrames, cast.speed, cast.loop}}));
-        sprite->name = "castSprite";
-        sprite->scale(cast.scale, cast.scale);
-        sprite->x = cast.x;
-        sprite->y = cast.y;
-        game_.rt().sprites().prepare(sprite, "skill");
-        game_.rt().sprites().play(sprite);
-    }
-    castTimers_.add(scope_.after(cast.speed * cast.loop, [this, sprite, n, tutorial] {
-        game_.optionsController().playSkillSFX("aura");
-        displayCharAura(sprite);
-        castTimers_.add(scope_.after(500, [this, n, tutorial] {
-            removeCharSkills();
-            scope_.log().line(std::string("GameDisplayController: cast over") + (tutorial ? " (tutorial)" : ""));
-            if (!tutorial) game_.skillsController().useSkill(n);
-        }));
-    }));
-    return sprite;
+    HUDSpriteController& sprites = game_.hudSpriteController();
+    const std::string& character = game_.characterController().returnCharSelected();
+    auto cast = n == 1 ? sprites.createSkill1Sprites(character) : sprites.createSkill2Sprites(character);
+    if (cast.exists()) cutInUpper_->insert(cast);
+    sprites.animCharSkillSprites(cast, tutorial);
 }
 
 void GameDisplayController::displayCharAura(engine::Handle<engine::Sprite>) {
@@ -159,14 +107,13 @@ void GameDisplayController::displayCharAura(engine::Handle<engine::Sprite>) {
     scope_.to(aura, vanish);
 }
 
-// Harmless with no cut-in on show.
+// Harmless with no cut-in on show. The cast sheet goes with the cut-in and
+// takes the cast's pending end along, so an early removal fires no skill.
 void GameDisplayController::removeCharSkills() {
-    castTimers_.cancel();
-    if (!cutInShown() && !castSheet_) return;
+    game_.hudSpriteController().removeCharSkillSpriteSheet();
+    if (!cutInShown()) return;
     returnBlackOverlay()->setAlpha(0);
     game_.particlesController().removeAllEmitters();
-    if (castSheet_) scope_.dispose(*castSheet_);
-    castSheet_.reset();
     // Made afresh for every cut-in, so they go whole.
     cutInLower_->removeSelf();
     cutInUpper_->removeSelf();

@@ -128,7 +128,8 @@ TEST_F(EffectsCutIn, TheCutInDimsTheLevelCastsShowsTheAuraAndGoesHalfASecondLate
     EXPECT_FALSE(upper.exists());
     EXPECT_EQ(dimmer(), 0) << "at once";
     EXPECT_FALSE(particles().emitter("skillBGLineEmitter").exists());
-    EXPECT_EQ(h.live("GameDisplayController").sheets, 0) << "the cast sheet is disposed";
+    EXPECT_EQ(h.live("HUDSpriteController").sheets, 1) << "the cast sheet is disposed, the portrait's kept";
+    EXPECT_EQ(h.live("HUDSpriteController").timers, 0);
     EXPECT_EQ(h.live("GameDisplayController").timers, 0);
 }
 
@@ -142,11 +143,12 @@ TEST_F(EffectsCutIn, RemovingTheCutInEarlyEndsTheCastAndASecondRemovalIsHarmless
     h.advanceMs(2000);
     EXPECT_EQ(plays("sfx/skillAuraFinish"), 0);
     EXPECT_FALSE(h.find("cutInAura").exists());
-    EXPECT_EQ(h.live("GameDisplayController").sheets, 0);
+    EXPECT_EQ(h.live("HUDSpriteController").sheets, 1) << "the portrait's alone";
 }
 
 // The tutorial's cast shows the same cut-in on the same clock; only the
-// skill's use at its end is left out.
+// action at its end differs: the tutorial's demonstration in place of the
+// skill, whose charge is left as it was.
 struct CastCase {
     const char* what;
     int n;
@@ -157,15 +159,19 @@ struct CastCase {
 
 class EffectsCutInCast : public EffectsCutIn, public ::testing::WithParamInterface<CastCase> {
 public:
-    int uses(std::size_t from, int n) {
-        const std::string line = "SkillsController: useSkill(" + std::to_string(n) + ")";
+    int logged(std::size_t from, const std::string& line) {
         const auto& lines = h.logLines();
         return static_cast<int>(std::count(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line));
     }
+    int uses(std::size_t from, int n) { return logged(from, "SkillsController: useSkill(" + std::to_string(n) + ")"); }
+    int demos(std::size_t from) { return logged(from, "TutorialController: applyTutSkillOnEnemy"); }
 };
 
 TEST_P(EffectsCutInCast, OnlyTheActionAtTheEndOfTheCastDependsOnTheTutorialFlag) {
     const CastCase& c = GetParam();
+    record().FLAGTUTCOMBOSKILL = 1;
+    for (int i = 0; i < 10 * c.n; ++i) kills().addComboCount(1);
+    ASSERT_TRUE(hud().returnPlayerSkillState(c.n));
     const auto from = mark();
     startClock();
     display().displayCharSkills(c.n, c.tutorial);
@@ -183,10 +189,16 @@ TEST_P(EffectsCutInCast, OnlyTheActionAtTheEndOfTheCastDependsOnTheTutorialFlag)
     at(c.castMs + 500 - kFrameMs);
     EXPECT_TRUE(h.find("cutInUpper").exists());
     EXPECT_EQ(uses(from, c.n), 0);
+    EXPECT_EQ(demos(from), 0);
     at(c.castMs + 500);
     EXPECT_FALSE(h.find("cutInUpper").exists());
     EXPECT_EQ(dimmer(), 0);
     EXPECT_EQ(uses(from, c.n), c.tutorial ? 0 : 1);
+    EXPECT_EQ(demos(from), c.tutorial ? 1 : 0);
+    h.advanceMs(2000);
+    EXPECT_EQ(uses(from, 1) + uses(from, 2), c.tutorial ? 0 : 1);
+    EXPECT_EQ(demos(from), c.tutorial ? 1 : 0);
+    EXPECT_TRUE(hud().returnPlayerSkillState(c.n)) << "a cast alone spends no charge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casts, EffectsCutInCast,

@@ -71,20 +71,26 @@ TEST_F(HudLayers, TheHudGoesWholeWithThePortraitSheetAndEverythingThatRanOnIt) {
     game().gameDisplayController().removeHUD();  // twice is harmless
 }
 
+// A stab 400 ms into a hit face: the pleased face at once, for its own full
+// second, then the calm face at rest.
 TEST_F(HudLayers, ThePortraitShowsALookForASecondAndANewLookReplacesIt) {
     playFloor(1);
     EXPECT_EQ(portraitLook(), "normal");
     hud().animPortraitState("dmg");
     EXPECT_EQ(portraitLook(), "dmg");
-    h.advanceMs(600);
+    EXPECT_EQ(shown().portrait->sheetFrame, 2);
+    h.advanceMs(400);
     hud().animPortraitState("happy");
     EXPECT_EQ(portraitLook(), "happy");
-    h.advanceMs(600);
+    EXPECT_EQ(shown().portrait->sheetFrame, 3);
+    h.advanceMs(1000 - kFrameMs);
     EXPECT_EQ(portraitLook(), "happy") << "the new look runs its own full second";
-    h.advanceMs(400 + kFrameMs);
+    EXPECT_EQ(shown().portrait->sheetFrame, 3);
+    h.advanceFrames(1);
     EXPECT_EQ(portraitLook(), "normal");
     EXPECT_FALSE(h.rt().sprites().isPlaying(shown().portrait));
-    EXPECT_EQ(h.rt().sprites().frame(shown().portrait), 1);
+    EXPECT_EQ(shown().portrait->sheetFrame, 1);
+    EXPECT_EQ(h.live("HUDSpriteController").listeners, 0);
 }
 
 }  // namespace

@@ -75,6 +75,25 @@ const std::vector<SpriteSetRow> kSpriteSets = {
     {"shadowVFX", 4, {{"start", 1, 4}}},
     {"enemyHitVFX", 3, {{"playHit", 1, 3}}},
     {"lifeBar", 9, {}},
+    // The HUD portraits and skill casts.
+    {"oldBirdPortrait", 3, {{"normal", 1, 1}, {"dmg", 2, 1}, {"happy", 3, 1}}},
+    {"shadowPortrait", 3, {{"normal", 1, 1}, {"dmg", 2, 1}, {"happy", 3, 1}}},
+    {"twoFacePortrait", 3, {{"normal", 1, 1}, {"dmg", 2, 1}, {"happy", 3, 1}}},
+    {"pretenderPortrait", 3, {{"normal", 1, 1}, {"dmg", 2, 1}, {"happy", 3, 1}}},
+    {"bimboPortrait", 3, {{"normal", 1, 1}, {"dmg", 2, 1}, {"happy", 3, 1}}},
+    {"hypocritePortrait", 3, {{"normal", 1, 1}, {"dmg", 2, 1}, {"happy", 3, 1}}},
+    {"oldBirdSkill1", 5, {{"skill", 1, 5}}},
+    {"shadowSkill1", 4, {{"skill", 1, 4}}},
+    {"twoFaceSkill1", 4, {{"skill", 1, 4}}},
+    {"pretenderSkill1", 4, {{"skill", 1, 4}}},
+    {"bimboSkill1", 4, {{"skill", 1, 4}}},
+    {"hypocriteSkill1", 5, {{"skill", 1, 5}}},
+    {"oldBirdSkill2", 4, {{"skill", 1, 4}}},
+    {"shadowSkill2", 4, {{"skill", 1, 4}}},
+    {"twoFaceSkill2", 4, {{"skill", 1, 4}}},
+    {"pretenderSkill2", 4, {{"skill", 1, 4}}},
+    {"bimboSkill2", 4, {{"skill", 1, 4}}},
+    {"hypocriteSkill2", 4, {{"skill", 1, 4}}},
 };
 
 TEST(SpriteSets, LieWithinTheirSheetAndSequencesWithinTheirSet) {
