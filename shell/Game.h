@@ -37,6 +37,13 @@ class RankController;
 class EnemySkillController;
 class SpriteController;
 class HUDSpriteController;
+class BossSpriteController;
+class BossDisplayController;
+class BossOldBirdController;
+class BossTwoFaceController;
+class BossPretenderController;
+class BossBimboController;
+class BossHypocriteController;
 
 class Game {
 public:
@@ -75,6 +82,13 @@ public:
     EnemySkillController& enemySkillController() { return *enemySkillController_; }
     SpriteController& spriteController() { return *spriteController_; }
     HUDSpriteController& hudSpriteController() { return *hudSpriteController_; }
+    BossSpriteController& bossSpriteController() { return *bossSpriteController_; }
+    BossDisplayController& bossDisplayController() { return *bossDisplayController_; }
+    BossOldBirdController& bossOldBirdController() { return *bossOldBirdController_; }
+    BossTwoFaceController& bossTwoFaceController() { return *bossTwoFaceController_; }
+    BossPretenderController& bossPretenderController() { return *bossPretenderController_; }
+    BossBimboController& bossBimboController() { return *bossBimboController_; }
+    BossHypocriteController& bossHypocriteController() { return *bossHypocriteController_; }
     // Runs the entry script.
     void start();
 
@@ -109,6 +123,13 @@ private:
     std::unique_ptr<EnemySkillController> enemySkillController_;
     std::unique_ptr<SpriteController> spriteController_;
     std::unique_ptr<HUDSpriteController> hudSpriteController_;
+    std::unique_ptr<BossSpriteController> bossSpriteController_;
+    std::unique_ptr<BossDisplayController> bossDisplayController_;
+    std::unique_ptr<BossOldBirdController> bossOldBirdController_;
+    std::unique_ptr<BossTwoFaceController> bossTwoFaceController_;
+    std::unique_ptr<BossPretenderController> bossPretenderController_;
+    std::unique_ptr<BossBimboController> bossBimboController_;
+    std::unique_ptr<BossHypocriteController> bossHypocriteController_;
 };
 
 }  // namespace zandrel
