@@ -19,4 +19,8 @@ void BossController::removeBossListerners() {}
 
 void BossController::removeBossLvl() {}
 
+int BossController::returnBossAtkDmg() const { return 0; }
+
+void BossController::removeFinishHimBG() {}
+
 }  // namespace zandrel

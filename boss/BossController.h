@@ -1,6 +1,6 @@
 #pragma once
 // The boss fights. Until they are built, a boss floor is won as soon as it
-// starts.
+// starts; no boss hits the player and a fight's close does nothing.
 #include <string>
 
 #include "engine/Scope.h"
@@ -19,6 +19,9 @@ public:
     void resumeBossLvl();
     void removeBossListerners();
     void removeBossLvl();
+    // The stamina change of one boss hit.
+    int returnBossAtkDmg() const;
+    void removeFinishHimBG();
 
 private:
     Game& game_;

@@ -18,6 +18,13 @@
 #include "game/EnemySkillController.h"
 #include "game/SpriteController.h"
 #include "game/HUDSpriteController.h"
+#include "boss/BossSpriteController.h"
+#include "boss/BossDisplayController.h"
+#include "boss/BossOldBirdController.h"
+#include "boss/BossTwoFaceController.h"
+#include "boss/BossPretenderController.h"
+#include "boss/BossBimboController.h"
+#include "boss/BossHypocriteController.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -62,7 +69,14 @@ Game::Game(engine::Runtime& rt)
       enemySkillController_(std::make_unique<EnemySkillController>(*this)),
       spriteController_(std::make_unique<SpriteController>(*this)),
       hudSpriteController_(std::make_unique<HUDSpriteController>(*this)),
-      cheatController_(std::make_unique<CheatController>(*this)) {}
+      cheatController_(std::make_unique<CheatController>(*this)),
+      bossSpriteController_(std::make_unique<BossSpriteController>(*this)),
+      bossDisplayController_(std::make_unique<BossDisplayController>(*this)),
+      bossOldBirdController_(std::make_unique<BossOldBirdController>(*this)),
+      bossTwoFaceController_(std::make_unique<BossTwoFaceController>(*this)),
+      bossPretenderController_(std::make_unique<BossPretenderController>(*this)),
+      bossBimboController_(std::make_unique<BossBimboController>(*this)),
+      bossHypocriteController_(std::make_unique<BossHypocriteController>(*this)) {}
 
 Game::~Game() = default;
 

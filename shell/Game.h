@@ -38,6 +38,13 @@ class EnemySkillController;
 class SpriteController;
 class HUDSpriteController;
 class CheatController;
+class BossSpriteController;
+class BossDisplayController;
+class BossOldBirdController;
+class BossTwoFaceController;
+class BossPretenderController;
+class BossBimboController;
+class BossHypocriteController;
 
 class Game {
 public:
@@ -77,6 +84,13 @@ public:
     SpriteController& spriteController() { return *spriteController_; }
     HUDSpriteController& hudSpriteController() { return *hudSpriteController_; }
     CheatController& cheatController() { return *cheatController_; }
+    BossSpriteController& bossSpriteController() { return *bossSpriteController_; }
+    BossDisplayController& bossDisplayController() { return *bossDisplayController_; }
+    BossOldBirdController& bossOldBirdController() { return *bossOldBirdController_; }
+    BossTwoFaceController& bossTwoFaceController() { return *bossTwoFaceController_; }
+    BossPretenderController& bossPretenderController() { return *bossPretenderController_; }
+    BossBimboController& bossBimboController() { return *bossBimboController_; }
+    BossHypocriteController& bossHypocriteController() { return *bossHypocriteController_; }
     // Runs the entry script.
     void start();
 
@@ -112,6 +126,13 @@ private:
     std::unique_ptr<SpriteController> spriteController_;
     std::unique_ptr<HUDSpriteController> hudSpriteController_;
     std::unique_ptr<CheatController> cheatController_;
+    std::unique_ptr<BossSpriteController> bossSpriteController_;
+    std::unique_ptr<BossDisplayController> bossDisplayController_;
+    std::unique_ptr<BossOldBirdController> bossOldBirdController_;
+    std::unique_ptr<BossTwoFaceController> bossTwoFaceController_;
+    std::unique_ptr<BossPretenderController> bossPretenderController_;
+    std::unique_ptr<BossBimboController> bossBimboController_;
+    std::unique_ptr<BossHypocriteController> bossHypocriteController_;
 };
 
 }  // namespace zandrel
