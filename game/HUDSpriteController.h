@@ -24,6 +24,10 @@ public:
     void animPortraitSprites(const std::string& state, engine::Handle<engine::Sprite> portrait);
     void removePortraitSpriteSheet();
 
+    // Published here for the clan intro; the figure, its sheet and the
+    // intro's close are SpriteGameUIController's.
+    void animIntroEnemyClanSprites(engine::Handle<engine::Sprite> sprite);
+
 private:
     Game& game_;
     engine::Scope scope_;

@@ -18,6 +18,7 @@
 #include "game/EnemySkillController.h"
 #include "game/SpriteController.h"
 #include "game/HUDSpriteController.h"
+#include "framing/SpriteGameUIController.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -60,7 +61,8 @@ Game::Game(engine::Runtime& rt)
       rankController_(std::make_unique<RankController>(*this)),
       enemySkillController_(std::make_unique<EnemySkillController>(*this)),
       spriteController_(std::make_unique<SpriteController>(*this)),
-      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)) {}
+      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)),
+      spriteGameUIController_(std::make_unique<SpriteGameUIController>(*this)) {}
 
 Game::~Game() = default;
 

@@ -37,6 +37,7 @@ class RankController;
 class EnemySkillController;
 class SpriteController;
 class HUDSpriteController;
+class SpriteGameUIController;
 
 class Game {
 public:
@@ -75,6 +76,7 @@ public:
     EnemySkillController& enemySkillController() { return *enemySkillController_; }
     SpriteController& spriteController() { return *spriteController_; }
     HUDSpriteController& hudSpriteController() { return *hudSpriteController_; }
+    SpriteGameUIController& spriteGameUIController() { return *spriteGameUIController_; }
     // Runs the entry script.
     void start();
 
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<EnemySkillController> enemySkillController_;
     std::unique_ptr<SpriteController> spriteController_;
     std::unique_ptr<HUDSpriteController> hudSpriteController_;
+    std::unique_ptr<SpriteGameUIController> spriteGameUIController_;
 };
 
 }  // namespace zandrel
