@@ -6,6 +6,7 @@
 #include "boss/BossController.h"
 #include "engine/Analytics.h"
 #include "framing/CharacterDisplayController.h"
+#include "framing/SpriteGameUIController.h"
 #include "framing/StoryController.h"
 #include "framing/TutorialController.h"
 #include "game/EnemyController.h"
@@ -298,6 +299,8 @@ void GameController::offBGLights() { lights_->setAlpha(1); }
 void GameController::resetAllGameVars() {
     runTimers_.cancel();
     hold_.teardown();
+    // A clan intro cut short goes with its figure, and its close with it.
+    game_.spriteGameUIController().removeCharSpriteSheet();
     detachPauseBoard();
     game_.killsController().stopKillsCheck();
     roundCount_ = 0;

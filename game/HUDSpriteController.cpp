@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framing/SpriteGameUIController.h"
 #include "sheets/SheetCatalogue.h"
 #include "shell/Game.h"
 
@@ -80,6 +81,10 @@ void HUDSpriteController::animPortraitSprites(const std::string& state, engine::
 void HUDSpriteController::removePortraitSpriteSheet() {
     if (portraitSheet_) scope_.dispose(*portraitSheet_);
     portraitSheet_.reset();
+}
+
+void HUDSpriteController::animIntroEnemyClanSprites(engine::Handle<engine::Sprite> sprite) {
+    game_.spriteGameUIController().animIntroEnemyClanSprites(sprite);
 }
 
 }  // namespace zandrel

@@ -40,6 +40,9 @@ public:
     // end, so a cut-in removed early never fires its skill. Harmless when
     // no cast sheet is held.
     void removeCharSkillSpriteSheet();
+    // Published here for the clan intro; the figure, its sheet and the
+    // intro's close are SpriteGameUIController's.
+    void animIntroEnemyClanSprites(engine::Handle<engine::Sprite> sprite);
 
 private:
     // The character's place in clan order, by which both sprite tables go;

@@ -25,6 +25,7 @@
 #include "boss/BossPretenderController.h"
 #include "boss/BossBimboController.h"
 #include "boss/BossHypocriteController.h"
+#include "framing/SpriteGameUIController.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
 #include "shell/AchievementsController.h"
@@ -76,7 +77,8 @@ Game::Game(engine::Runtime& rt)
       bossTwoFaceController_(std::make_unique<BossTwoFaceController>(*this)),
       bossPretenderController_(std::make_unique<BossPretenderController>(*this)),
       bossBimboController_(std::make_unique<BossBimboController>(*this)),
-      bossHypocriteController_(std::make_unique<BossHypocriteController>(*this)) {}
+      bossHypocriteController_(std::make_unique<BossHypocriteController>(*this)),
+      spriteGameUIController_(std::make_unique<SpriteGameUIController>(*this)) {}
 
 Game::~Game() = default;
 

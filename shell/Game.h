@@ -45,6 +45,7 @@ class BossTwoFaceController;
 class BossPretenderController;
 class BossBimboController;
 class BossHypocriteController;
+class SpriteGameUIController;
 
 class Game {
 public:
@@ -91,6 +92,7 @@ public:
     BossPretenderController& bossPretenderController() { return *bossPretenderController_; }
     BossBimboController& bossBimboController() { return *bossBimboController_; }
     BossHypocriteController& bossHypocriteController() { return *bossHypocriteController_; }
+    SpriteGameUIController& spriteGameUIController() { return *spriteGameUIController_; }
     // Runs the entry script.
     void start();
 
@@ -133,6 +135,7 @@ private:
     std::unique_ptr<BossPretenderController> bossPretenderController_;
     std::unique_ptr<BossBimboController> bossBimboController_;
     std::unique_ptr<BossHypocriteController> bossHypocriteController_;
+    std::unique_ptr<SpriteGameUIController> spriteGameUIController_;
 };
 
 }  // namespace zandrel
