@@ -73,6 +73,8 @@ public:
     // The leave motion: down to y in 100 ms after delay ms; unless noTest,
     // the warning rule runs at its start.
     void setEnemyMoveDown(int spawnPt, double delay, double y, bool noTest = false);
+    // Cancels point n's rise and leave motions.
+    void cancelEnemyMotions(int spawnPt);
     // A new enemy for point n, rising.
     void respawnEnemy(int spawnPt);
     // Point n's death, unless its sprite already plays it.

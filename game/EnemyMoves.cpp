@@ -40,6 +40,10 @@ void EnemyController::cancelMotions(EnemyRecord& r) {
     cancelLeave(r);
 }
 
+void EnemyController::cancelEnemyMotions(int spawnPt) {
+    if (EnemyRecord* r = returnEnemyData(spawnPt)) cancelMotions(*r);
+}
+
 void EnemyController::cancelLeave(EnemyRecord& r) {
     scope_.cancel(r.moveDown);
     r.moveDown = {};

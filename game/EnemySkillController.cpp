@@ -1,3 +1,6 @@
+// The skill records of the board's spawn points, the dispatch of a clan
+// enemy's skill and the end of every skill with the level scene. The skills
+// themselves live in EnemySkillIceWall.cpp and EnemySkillCasts.cpp.
 #include "game/EnemySkillController.h"
 
 #include "shell/Game.h"
@@ -5,6 +8,8 @@
 namespace zandrel {
 
 EnemySkillController::EnemySkillController(Game& game) : game_(game), scope_(game.rt(), "EnemySkillController") {}
+
+// ---- Records ---------------------------------------------------------------------
 
 void EnemySkillController::setupEnemySkill(const std::string& enemySkill) {
     EnemySkillRecord record;
@@ -51,14 +56,36 @@ void EnemySkillController::removeAllEnemySkillData() {
     records_.clear();
 }
 
-void EnemySkillController::checkOldBirdSkillState() { scope_.log().line("EnemySkillController: checkOldBirdSkillState"); }
+// ---- Dispatch ----------------------------------------------------------------------
 
 void EnemySkillController::checkSkillData(int spawnPt) {
-    scope_.log().line("SpriteController: checkSkillData(" + std::to_string(spawnPt) + ")");
+    const EnemySkillRecord* record = returnEnemySkillData(spawnPt);
+    if (!record) return;
+    const std::string& skill = record->enemySkill;
+    if (skill == "enemyYinYang")
+        iceWall();
+    else if (skill == "enemySmokeBomb")
+        smokeBomb();
+    else if (skill == "enemyEyePower")
+        eyeFlash();
+    else if (skill == "enemyConfusion")
+        confusion();
+    else if (skill == "enemySeduction")
+        seduction();
+    // "enemyAssKissing" and "none" have no skill here: the hypocrites throw
+    // from their own animations.
 }
 
-void EnemySkillController::initHypoThrow(int spawnPt) {
-    scope_.log().line("SpriteController: initHypoThrow(" + std::to_string(spawnPt) + ")");
+// ---- Teardown -----------------------------------------------------------------------
+
+// A wall in its last 250 ms goes now too: its removal must never act on the
+// screen that comes after the level.
+void EnemySkillController::cancelEnemySkills() {
+    if (wallState_ != WallState::Absent) removeWall();
+    scope_.cancel(flashFade_);
+    flashFade_ = {};
+    for (auto& heart : hearts_) heart->removeSelf();
+    hearts_.clear();
 }
 
 }  // namespace zandrel

@@ -2,8 +2,8 @@
 // What the level scene leans on, answered by the game's modules: the enemy
 // board's spawn points and records (an office worker with his back turned
 // where the board holds nobody), the sprite module's sprites and sheets,
-// the clan skills' records and the combo's multiplier. Casting clan skills
-// is not built yet, so there is never a clan skill to cancel.
+// the clan skills' records and the end of a clan skill still on show, and
+// the combo's multiplier.
 #include "game/SceneNeighbours.h"
 
 namespace zandrel {
