@@ -90,7 +90,9 @@ TEST_F(IceWall, AnOldBirdsAttackRaisesItAndThreeTouchesBreakItForGood) {
     EXPECT_EQ(plays("sfx/iceBreak"), 1);
     EXPECT_EQ(reflectBar()->alpha(), 0) << "the glint stops";
     for (int n = 1; n <= 10; ++n) {
-        if (enemy(n).state == "up") EXPECT_TRUE(areasShown(n)) << "point " << n << " may be stabbed again";
+        if (enemy(n).state == "up") {
+            EXPECT_TRUE(areasShown(n)) << "point " << n << " may be stabbed again";
+        }
     }
     const double gone = msUntil([&] { return !wallShown(); });
     EXPECT_GE(gone, 250);
