@@ -28,6 +28,8 @@
 #include "shell/MenuController.h"
 #include "shell/OptionsController.h"
 #include "shell/ParticlesController.h"
+#include "shell/TrophyDisplayController.h"
+#include "shell/SocialController.h"
 
 namespace zandrel {
 
@@ -60,7 +62,9 @@ Game::Game(engine::Runtime& rt)
       rankController_(std::make_unique<RankController>(*this)),
       enemySkillController_(std::make_unique<EnemySkillController>(*this)),
       spriteController_(std::make_unique<SpriteController>(*this)),
-      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)) {}
+      hudSpriteController_(std::make_unique<HUDSpriteController>(*this)),
+      trophyDisplayController_(std::make_unique<TrophyDisplayController>(*this)),
+      socialController_(std::make_unique<SocialController>(*this)) {}
 
 Game::~Game() = default;
 

@@ -37,6 +37,8 @@ class RankController;
 class EnemySkillController;
 class SpriteController;
 class HUDSpriteController;
+class TrophyDisplayController;
+class SocialController;
 
 class Game {
 public:
@@ -75,6 +77,8 @@ public:
     EnemySkillController& enemySkillController() { return *enemySkillController_; }
     SpriteController& spriteController() { return *spriteController_; }
     HUDSpriteController& hudSpriteController() { return *hudSpriteController_; }
+    TrophyDisplayController& trophyDisplayController() { return *trophyDisplayController_; }
+    SocialController& socialController() { return *socialController_; }
     // Runs the entry script.
     void start();
 
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<EnemySkillController> enemySkillController_;
     std::unique_ptr<SpriteController> spriteController_;
     std::unique_ptr<HUDSpriteController> hudSpriteController_;
+    std::unique_ptr<TrophyDisplayController> trophyDisplayController_;
+    std::unique_ptr<SocialController> socialController_;
 };
 
 }  // namespace zandrel
