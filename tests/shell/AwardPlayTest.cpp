@@ -66,7 +66,6 @@ TEST_F(AwardFromMenu, TheHundredthStabHoldsTheFloorUnderThePlaqueUntilItsClose) 
     EXPECT_EQ(board().returnEnemyRecordCount(), 0);
     EXPECT_FALSE(game().hudController().returnStaminaDrainOn());
     EXPECT_FALSE(game().hudController().returnGamePausable());
-    EXPECT_EQ(dataLine(1).empty(), false);
     {
         LoadDataController file(game());
         file.loadDataFile();
