@@ -1,6 +1,7 @@
 #include "framing/GameUIController.h"
 
 #include "game/GameController.h"
+#include "shell/AchievementsController.h"
 #include "shell/MenuController.h"
 #include "shell/Game.h"
 
@@ -18,10 +19,11 @@ void GameUIController::setStarRatingScore(long long staminaScore, long long time
 
 void GameUIController::starRatingScreen() {
     GameController& run = game_.gameController();
+    // The last floor's board stands for the ending story, whose last touch
+    // settles the run and announces an earned character.
     if (run.returnRoundCount() >= run.returnTotalLvls()) {
         run.calScores();
-        game_.menuController().tabsMenu();
-        game_.menuController().mainMenu(true);
+        game_.achievementsController().unlockCharAchievements();
         return;
     }
     run.setupCurrentRound();

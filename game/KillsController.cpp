@@ -33,6 +33,7 @@ int KillsController::killWeight() const {
 void KillsController::startKillsCheck(int floor, bool noCheck) {
     floor_ = floor;
     if (const int set = game_.enemyController().returnCurrEnemySet(floor); set > 0) set_ = set;
+    checkStartFrame_ = game_.rt().frame();
     if (!noCheck) scope_.onFrame(kCheckKey, [this] { checkKills(); });
     note("startKillsCheck(" + std::to_string(floor) + (noCheck ? ", true)" : ")"));
 }
@@ -52,6 +53,9 @@ void KillsController::updateRoundCounter(int floor) {
 // A floor without a target (the bonus floor) is never won here: its
 // countdown ends it.
 void KillsController::checkKills() {
+    // It acts from the frame after its start: a floor resumed with its
+    // target already reached ends over the fresh board, a frame later.
+    if (game_.rt().frame() == checkStartFrame_) return;
     const int target = killTarget(set_);
     if (target == 0 || floorKills_ < target) return;
     floorKills_ = 0;

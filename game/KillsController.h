@@ -3,6 +3,7 @@
 // charges and the score multiplier, and the player's kills of each clan.
 // The calls the run driver makes are written to the console so that a run's
 // order of calls can be read back.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ private:
     int combo_ = 0;
     int multiplier_ = 1;
     bool roundEnded_ = false;
+    // The frame in which the kill check was last started.
+    std::uint64_t checkStartFrame_ = 0;
 };
 
 }  // namespace zandrel

@@ -37,6 +37,8 @@
 #include "shell/OptionsController.h"
 #include "shell/ParticlesController.h"
 #include "shell/CheatController.h"
+#include "shell/TrophyDisplayController.h"
+#include "shell/SocialController.h"
 
 namespace zandrel {
 
@@ -78,7 +80,9 @@ Game::Game(engine::Runtime& rt)
       bossPretenderController_(std::make_unique<BossPretenderController>(*this)),
       bossBimboController_(std::make_unique<BossBimboController>(*this)),
       bossHypocriteController_(std::make_unique<BossHypocriteController>(*this)),
-      spriteGameUIController_(std::make_unique<SpriteGameUIController>(*this)) {}
+      spriteGameUIController_(std::make_unique<SpriteGameUIController>(*this)),
+      trophyDisplayController_(std::make_unique<TrophyDisplayController>(*this)),
+      socialController_(std::make_unique<SocialController>(*this)) {}
 
 Game::~Game() = default;
 

@@ -46,6 +46,8 @@ class BossPretenderController;
 class BossBimboController;
 class BossHypocriteController;
 class SpriteGameUIController;
+class TrophyDisplayController;
+class SocialController;
 
 class Game {
 public:
@@ -93,6 +95,8 @@ public:
     BossBimboController& bossBimboController() { return *bossBimboController_; }
     BossHypocriteController& bossHypocriteController() { return *bossHypocriteController_; }
     SpriteGameUIController& spriteGameUIController() { return *spriteGameUIController_; }
+    TrophyDisplayController& trophyDisplayController() { return *trophyDisplayController_; }
+    SocialController& socialController() { return *socialController_; }
     // Runs the entry script.
     void start();
 
@@ -136,6 +140,8 @@ private:
     std::unique_ptr<BossBimboController> bossBimboController_;
     std::unique_ptr<BossHypocriteController> bossHypocriteController_;
     std::unique_ptr<SpriteGameUIController> spriteGameUIController_;
+    std::unique_ptr<TrophyDisplayController> trophyDisplayController_;
+    std::unique_ptr<SocialController> socialController_;
 };
 
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 // Whole runs from the main menu: an easy run on the office stage played by a
-// bot that stabs turned backs and swipes across faces, through floors 1, 2
-// and the bonus floor into the next stage and home from the pause board; and
+// bot that stabs turned backs, swipes across faces and closes award pop-ups,
+// through floors 1, 2 and the bonus floor into the next stage and home from
+// the pause board; and
 // a run in which the player does nothing until the stamina is gone. After
 // each, the menu is back, nothing of the run is left running and the saved
 // record holds the run.
@@ -70,6 +71,8 @@ protected:
             if (h.now() > end) return false;
             if (run().floorHold().running()) {
                 botMove();
+            } else if (run().floorHold().held(FloorHold::Reason::Award)) {
+                h.tap(160, 215);  // an award's pop-up: closed as soon as it listens
             } else {
                 h.advanceFrames(1);
             }
@@ -128,7 +131,7 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     const PlayerData& record = game().loadDataController().data();
     const long long stabs = kills.returnStabCount() + record.STABS;
     const long long misses = kills.returnMissCount() + record.MISSES;
-    EXPECT_GE(stabs, 90) << "two kill targets and the bonus floor's stabs";
+    EXPECT_GE(stabs, 100) << "two kill targets and the bonus floor's stabs, past the first plaque";
 
     h.tap(298, 25);  // pause
     ASSERT_TRUE(h.runUntil([&] { return h.live("GameDisplayController").tweens == 0; }, 3 * kFps));
@@ -140,6 +143,7 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     const PlayerData saved = reloaded();
     EXPECT_EQ(saved.STABS, stabs);
     EXPECT_EQ(saved.MISSES, misses);
+    EXPECT_EQ(saved.KILLTROPHY, 1) << "the 100th stab's plaque, closed by the bot, and the floor went on";
     EXPECT_FALSE(saved.TITLE.empty());
     EXPECT_EQ(saved.TITLE, game().loadDataController().data().TITLE);
     EXPECT_GT(saved.HIGHSCORE, 0);

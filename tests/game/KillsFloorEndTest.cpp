@@ -112,6 +112,7 @@ TEST_F(Kills, TheBonusFloorIsNeverEndedByKillsAndItsCheckDoesNotOutliveIt) {
     EXPECT_FALSE(kills().returnKillsCheckOn()) << "nor does its resume attach it";
     // Even a check attached there finds no target to reach.
     kills().startKillsCheck(3);
+    record().KILLTROPHY = 5;  // no plaque pop-up holds the floor meanwhile
     const long long stabs = kills().returnStabCount();
     for (int i = 0; i < 60; ++i) kills().addStabCount();
     h.advanceFrames(3);

@@ -35,6 +35,7 @@ public:
 
 TEST_F(RunSettlement, ASuspendWhileAFloorRunsPausesItAndSettlesTheRunOnce) {
     record().STABS = 100;
+    record().KILLTROPHY = 1;  // the plaque these stabs earned
     record().MISSES = 10;
     record().HIGHSCORE = 50;
     playFloor(1);

@@ -1,6 +1,8 @@
 // The game played with the mouse in the desktop host: from the menu's start
 // button through character, mode and stage select onto the first floor,
-// which mouse clicks and drags then win, every frame drawn in the window.
+// which mouse clicks and drags then win, every frame drawn in the window; and
+// the plaque a record one stab short of it earns at the first stab, closed
+// with a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "engine/Files.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlSession.h"
@@ -21,6 +24,7 @@
 #include "game/HUDController.h"
 #include "game/KillsController.h"
 #include "shell/Game.h"
+#include "shell/AchievementsController.h"
 #include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
 
@@ -41,11 +45,14 @@ protected:
         host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", 360, 540));
         ASSERT_TRUE(host_->ok());
         game_ = std::make_unique<zandrel::Game>(*rt_);
+        beforeStart();
         host_->start(0);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         game_->start();
     }
+    // The record file as the game will find it.
+    virtual void beforeStart() {}
     void TearDown() override {
         game_.reset();
         host_.reset();
@@ -200,6 +207,40 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     EXPECT_TRUE(unlike(drawn(), beforeAura)) << "the aura is drawn over the cast";
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
     EXPECT_FALSE(named("cutInUpper").exists());
+}
+
+class DesktopAward : public DesktopRun {
+protected:
+    void beforeStart() override {
+        zandrel::LoadDataController& data = game_->loadDataController();
+        data.loadDataFile();
+        data.data().STABS = 99;
+        data.saveData();
+    }
+};
+
+TEST_F(DesktopAward, TheFirstStabHoldsTheFloorUnderThePlaqueAndAClickBringsAFreshBoard) {
+    const auto file = rt_->files().readLines(zandrel::LoadDataController::kFileName);
+    ASSERT_GE(file.lines.size(), 2u);
+    ASSERT_EQ(file.lines[1].rfind("0, 99, ", 0), 0u) << file.lines[1];
+    intoTheOfficeFloor();
+    if (HasFatalFailure()) return;
+    zandrel::GameController& run = game_->gameController();
+    zandrel::AchievementsController& awards = game_->achievementsController();
+    auto popupShown = [&] { return awards.returnAwardPopup() && awards.returnAwardPopup()->cert.exists(); };
+    const std::uint64_t end = counter_ + 60 * kFreq;
+    while (!popupShown() && counter_ < end) mouseMove();
+    ASSERT_TRUE(popupShown()) << "the first stab brought no plaque";
+    EXPECT_TRUE(run.floorHold().held(zandrel::FloorHold::Reason::Award));
+    EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 0);
+    EXPECT_EQ(game_->killsController().returnStabCount(), 1);
+
+    // Once it has settled, a click closes it and the floor rises afresh.
+    ASSERT_TRUE(framesUntil([&] { return rt_->live("AchievementsController").listeners > 0; }, 60));
+    click({160, 300});
+    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
+    EXPECT_FALSE(popupShown());
+    EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 10);
 }
 
 }  // namespace

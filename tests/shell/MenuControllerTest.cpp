@@ -182,6 +182,11 @@ TEST_F(Menu, TheLogoAnswersOnceEver) {
     startToMenu();
     h.tap(160, 90);
     EXPECT_EQ(data().GONG_HIT, 1);
+    // Its egg's pop-up unwires the menu until it has been closed and gone.
+    EXPECT_EQ(h.live("MenuController").listeners, 0);
+    h.advanceMs(1200);
+    h.tap(160, 215);
+    h.advanceMs(800);
     EXPECT_EQ(h.live("MenuController").listeners, 7);
     // Saved, so a later start never wires it again.
     GameHarness again;
