@@ -1,8 +1,8 @@
 // The game played with the mouse in the desktop host: from the menu's start
 // button through character, mode and stage select onto the first floor,
-// which mouse clicks and drags then win, every frame drawn in the window; and
-// the plaque a record one stab short of it earns at the first stab, closed
-// with a click.
+// which mouse clicks and drags then win, every frame drawn in the window; a
+// lit skill button's cast; and the plaque a record one stab short of it earns
+// at the first stab, closed with a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
