@@ -19,4 +19,6 @@ void AchievementsController::checkHitGongEggAchievements() {}
 
 void AchievementsController::checkKillAchievements() {}
 
+void AchievementsController::checkStoryReadEggAchievements() {}
+
 }  // namespace zandrel

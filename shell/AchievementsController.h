@@ -20,6 +20,8 @@ public:
     void checkHitGongEggAchievements();
     // After every kill: the plaque and clan awards (none are due yet).
     void checkKillAchievements();
+    // The story egg, once the story page has been read to its egg page.
+    void checkStoryReadEggAchievements();
 
 private:
     Game& game_;
