@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/System.h"
+
 namespace {
 
 using zandrel::pageSwiper;
@@ -36,6 +38,50 @@ struct StoryPage : MenuPages {
         return {picture(first), picture(first + 1), picture(first + 2)};
     }
 };
+
+// ---- Placement -------------------------------------------------------------------------------
+
+TEST(StoryPlacement, ThePagerHangsFromTheScreensTopEdgeRaisedByTheProfile) {
+    struct Case {
+        const char* platform;
+        double width, height;  // physical pixels
+        double pagerY;
+    } cases[] = {
+        {"Android", 640, 960, -5},
+        {"Android", 640, 1136, -44 - 5},  // bands of 44 points above and below
+        {"iPhone OS", 640, 1136, -44 - 38},
+    };
+    for (const Case& c : cases) {
+        zandrel::testing::GameHarness h;
+        h.rt().system().setPlatformName(c.platform);
+        h.rt().display().setPhysicalSize(c.width, c.height);
+        h.game().start();
+        h.tap(160, 240);  // past the splash
+        h.runUntil([&] { return !h.game().menuController().pageAnimBusy(); }, 60);
+        h.tap(kStoryTabX, zandrel::testing::kTabY);
+        auto layer = h.find("pager");
+        ASSERT_TRUE(layer.exists()) << c.platform;
+        EXPECT_DOUBLE_EQ(layer->y, c.pagerY) << c.platform << " " << c.height;
+        EXPECT_DOUBLE_EQ(layer->x, 0);
+    }
+}
+
+TEST(PagerPictures, PicturesLargerThanTheScreenAreFittedToIt) {
+    zandrel::testing::GameHarness h;
+    zandrel::pageSwiper& pager = h.game().infoController().pager();
+    struct Case {
+        double w, h, scale;
+    } cases[] = {{640, 1200, 0.4}, {640, 730, 0.5}, {400, 300, 0.8}, {320, 365, 1}, {100, 100, 1}};
+    for (const Case& c : cases) {
+        pager.create({"a.png", "b.png"}, c.w, c.h);
+        ASSERT_EQ(pager.window().size(), 2u);
+        for (const auto& p : pager.window()) {
+            EXPECT_DOUBLE_EQ(p->xScale, c.scale) << c.w << " x " << c.h;
+            EXPECT_DOUBLE_EQ(p->yScale, c.scale) << c.w << " x " << c.h;
+        }
+        EXPECT_EQ(h.findAll("a.png").size(), 1u) << "an earlier pager stays";
+    }
+}
 
 // ---- Swipes ----------------------------------------------------------------------------------
 
