@@ -12,7 +12,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
-#include "shell/OptionsPageControls.h"
+#include "shell/PageFold.h"
 #include "shell/OptionsController.h"
 #include "shell/ParticlesController.h"
 #include "engine/System.h"
@@ -31,22 +31,11 @@ std::string groupDigits(const std::string& digits) {
     return out;
 }
 
-constexpr double kFoldMs = 350;
 constexpr double kSlideMs = 500;
 constexpr double kOffScreenY = -500;
 // The tab background is a lone image, not a layer at 0, so it moves by the
 // same 500 points from its own place instead of to the layers' y.
 constexpr double kTabBGY = 458;
-
-// Every page leaves by the same fold: to rotation -30, vertical scale 0.1 and y -500.
-engine::TweenSpec foldSpec() {
-    engine::TweenSpec fold;
-    fold.time = kFoldMs;
-    fold.rotation = -30;
-    fold.yScale = 0.1;
-    fold.y = kOffScreenY;
-    return fold;
-}
 
 }  // namespace
 
@@ -201,7 +190,7 @@ void DisplayController::removeMainMenu(bool keepBackground) {
 }
 
 void DisplayController::foldPage(engine::Handle<engine::Group>& layer) {
-    engine::TweenSpec fold = foldSpec();
+    engine::TweenSpec fold = pageFoldSpec();
     auto folded = layer;
     auto done = [this, folded] {
         removeDisplayed(folded);
@@ -210,7 +199,7 @@ void DisplayController::foldPage(engine::Handle<engine::Group>& layer) {
     // A page that never got its layer still ends its fold, or the menu
     // would stay busy for good.
     if (!layer.exists()) {
-        scope_.after(kFoldMs, done);
+        scope_.after(kPageFoldMs, done);
         return;
     }
     fold.onComplete = done;
@@ -219,7 +208,7 @@ void DisplayController::foldPage(engine::Handle<engine::Group>& layer) {
 
 void DisplayController::animMainMenu() {
     game_.particlesController().removeAllEmitters();
-    engine::TweenSpec fold = foldSpec();
+    engine::TweenSpec fold = pageFoldSpec();
     scope_.to(mainBGDisplayGroup_, fold);
     fold.onComplete = [this] {
         removeMainMenu();
@@ -350,54 +339,5 @@ void DisplayController::displayAchievementsScreen() {
 }
 
 void DisplayController::animAchievementsScreen() { foldPage(achievementsDisplayGroup_); }
-
-OptionsView DisplayController::displayOptionsScreen() {
-    buildPage(optionsDisplayGroup_, "main/mainBG.png");
-    optionsDisplayGroup_->name = "optionsPage";
-    auto title = scope_.newImageRect(optionsDisplayGroup_, "options/title1.png", 260, 55);
-    title->x = 160;
-    title->y = 52;
-    OptionsView view = buildOptionsPageControls(scope_, optionsDisplayGroup_, *game_.loadDataController().PLAYER.DATA);
-    bringBordersFront();
-    return view;
-}
-
-void DisplayController::animOptionsScreen() {
-    // The volumes and switches changed on the page survive from here on.
-    game_.loadDataController().saveData();
-    foldPage(optionsDisplayGroup_);
-}
-
-void DisplayController::displayStoryScreen() {
-    storyPaginationGroup_->removeSelf();
-    buildPage(storyBGDisplayGroup_, "main/mainBG.png");
-    storyBGDisplayGroup_->name = "storyPage";
-    storyPaginationGroup_ = scope_.newGroup();
-    auto page = scope_.newImageRect(storyBGDisplayGroup_, "story/page1.png", 320, 365);
-    page->x = 160;
-    page->y = 240;
-    bringCurrentPageFront();
-    bringBordersFront();
-}
-
-void DisplayController::animStoryScreen() { foldPage(storyBGDisplayGroup_); }
-
-void DisplayController::animStorySlides() {
-    engine::TweenSpec fold = foldSpec();
-    auto layer = storyPaginationGroup_;
-    fold.onComplete = [this, layer] { removeDisplayed(layer); };
-    scope_.to(storyPaginationGroup_, fold);
-}
-
-void DisplayController::displayCredits() {
-    buildPage(creditsDisplayGroup_, "main/mainBG.png");
-    creditsDisplayGroup_->name = "creditsPage";
-    auto picture = scope_.newImageRect(creditsDisplayGroup_, "credits/creditPage.png", 300, 385);
-    picture->x = 160;
-    picture->y = 202;
-    bringBordersFront();
-}
-
-void DisplayController::animCreditsScreen() { foldPage(creditsDisplayGroup_); }
 
 }  // namespace zandrel

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/Scope.h"
+#include "shell/CreditsView.h"
 #include "shell/OptionsView.h"
+#include "shell/StoryView.h"
 
 namespace zandrel {
 
@@ -59,16 +61,24 @@ public:
     void animTabsAndMainMenuUp();
     void animTabsAndMainMenuDown(bool fromCharacterScreen = false, bool fromGameOver = false);
 
-    // Menu pages still to be built in full; for now each is its background
-    // and the shared fold.
+    // The achievements page, still to be built in full; for now its
+    // background and the shared fold.
     void displayAchievementsScreen();
     void animAchievementsScreen();
+
+    // The options, story and credits pages: each built beneath the page on
+    // show and leaving by the shared fold.
     OptionsView displayOptionsScreen();
+    // Saves the record, then folds the page.
     void animOptionsScreen();
-    void displayStoryScreen();
+    // The story page's background and dots layers, with the pager's layer
+    // raised above them; the dots stand at (92, 400).
+    StoryView displayStoryScreen(engine::Handle<engine::Group> pagerLayer);
+    // count dots 15 points apart from the layer's origin, the highlight on the first.
+    Pagination displayPagination(engine::Handle<engine::Group> layer, int count);
+    // Folds the background and the dots; the pager folds on its own.
     void animStoryScreen();
-    void animStorySlides();
-    void displayCredits();
+    CreditsView displayCredits();
     void animCreditsScreen();
 
     engine::Handle<engine::Group> splashLayer() const { return splashDisplayGroup_; }

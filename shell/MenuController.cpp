@@ -175,7 +175,7 @@ void MenuController::startPageAnim() {
         display.animOptionsScreen();
     } else if (state == "story") {
         display.animStoryScreen();
-        display.animStorySlides();
+        game_.infoController().animStorySlides();
     } else if (state == "credits") {
         display.animCreditsScreen();
     }

@@ -11,7 +11,22 @@ struct Slider {
     engine::Handle<engine::Image> knob;
 };
 
-Slider makeSlider(engine::Scope& scope, engine::Handle<engine::Group> layer, double y, double value) {
+engine::Handle<engine::Image> makeImage(engine::Scope& scope, engine::Handle<engine::Group> layer,
+                                        const char* path, double w, double h, double x, double y) {
+    auto img = scope.newImageRect(layer, path, w, h);
+    img->x = x;
+    img->y = y;
+    return img;
+}
+
+// A slider on its track: the track, then the fixed left cap ending where the
+// bar starts, the bar stretched to the value and the knob at its end.
+Slider makeSlider(engine::Scope& scope, engine::Handle<engine::Group> layer, double trackY, double y, double value) {
+    makeImage(scope, layer, "options/sliderUI.png", 275, 25, 160, trackY);
+    auto cap = scope.newImageRect(layer, "options/sliderBarLeft.png", 6, 25);
+    cap->setReferencePoint(engine::RefPoint::CenterRight);
+    cap->x = kSliderX;
+    cap->y = y;
     Slider s;
     s.bar = scope.newImageRect(layer, "options/sliderBar.png", 1, 25);
     s.bar->setReferencePoint(engine::RefPoint::CenterLeft);
@@ -53,11 +68,15 @@ void makeSwitch(engine::Scope& scope, engine::Handle<engine::Group> layer, doubl
 OptionsView buildOptionsPageControls(engine::Scope& scope, engine::Handle<engine::Group> layer,
                                     const PlayerData& data) {
     OptionsView view;
+    // Beneath everything else, so a touch on a knob reaches the knob first.
     view.hitarea = makeArea(scope, layer, 160, 210, 320, 420);
-    const Slider music = makeSlider(scope, layer, 151, data.MUSIC_VOL);
+    makeImage(scope, layer, "options/title2.png", 300, 30, 160, 110);  // music
+    makeImage(scope, layer, "options/title3.png", 300, 30, 160, 205);  // sound
+    makeImage(scope, layer, "options/title4.png", 300, 30, 160, 300);  // the two switches
+    const Slider music = makeSlider(scope, layer, 154, 151, data.MUSIC_VOL);
     view.musicBar = music.bar;
     view.musicBtn = music.knob;
-    const Slider sound = makeSlider(scope, layer, 247, data.SOUND_VOL);
+    const Slider sound = makeSlider(scope, layer, 250, 247, data.SOUND_VOL);
     view.soundBar = sound.bar;
     view.soundBtn = sound.knob;
     makeSwitch(scope, layer, 82, data.TUTSTATE != 0, view.tutBtnState, view.tutBtn);

@@ -1,7 +1,9 @@
 #pragma once
-// The options page's controls at their places (sliders from x 50, music at
-// y 151, sound at y 247, the two switches at y 358): what the options logic
-// touches. The page builder puts them into the page layer.
+// The options page below its title, in paint order: the sliders' drag area,
+// the three section titles, the music and sound sliders on their tracks
+// (from x 50, at y 151 and 247) and the tutorial and vibration switches at
+// y 358. The page builder puts them into the page layer; the returned record
+// holds what the options logic touches.
 #include "engine/Scope.h"
 #include "shell/OptionsView.h"
 #include "shell/PlayerData.h"

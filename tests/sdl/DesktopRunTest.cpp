@@ -8,16 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "SdlTestSupport.h"
+#include "DesktopGameFixture.h"
 #include "engine/Files.h"
-#include "engine/Runtime.h"
-#include "engine/sdl/DesktopHost.h"
-#include "engine/sdl/SdlSession.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
@@ -31,60 +26,9 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::uint64_t kFreq = test::kCounterFreq;
-constexpr std::uint64_t kFrame = test::kCounterFrame;
-
-class DesktopRun : public ::testing::Test {
+class DesktopRun : public test::DesktopGame {
 protected:
-    void SetUp() override {
-        dir_ = test::freshDir("desktop-run");
-        test::useHeadlessDrivers();
-        session_ = std::make_unique<SdlSession>(log_, true, false);
-        ASSERT_TRUE(session_->ok());
-        rt_ = std::make_unique<Runtime>(test::runtimeIn(dir_));
-        host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", 360, 540));
-        ASSERT_TRUE(host_->ok());
-        game_ = std::make_unique<zandrel::Game>(*rt_);
-        beforeStart();
-        host_->start(0);
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        game_->start();
-    }
-    // The record file as the game will find it.
-    virtual void beforeStart() {}
-    void TearDown() override {
-        game_.reset();
-        host_.reset();
-        rt_.reset();
-        session_.reset();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(host_->iterate(counter_ += kFrame));
-    }
-    bool framesUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            if (!host_->iterate(counter_ += kFrame)) return false;
-        return done();
-    }
-    void mouse(Uint32 type, Point content) { test::pushMouse(type, host_->letterbox().toWindow(content)); }
-    void click(Point content) {
-        mouse(SDL_MOUSEBUTTONDOWN, content);
-        frames(1);
-        mouse(SDL_MOUSEBUTTONUP, content);
-        frames(1);
-    }
-    void drag(Point from, Point to, int steps) {
-        mouse(SDL_MOUSEBUTTONDOWN, from);
-        frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-            frames(1);
-        }
-        mouse(SDL_MOUSEBUTTONUP, to);
-        frames(1);
-    }
+    DesktopRun() : DesktopGame("desktop-run") {}
 
     // From the menu's start button with the mouse: the character at the
     // front of the ring, easy, the office; until the first floor is under way.
@@ -130,14 +74,6 @@ protected:
         }
         frames(1);
     }
-
-    Log log_;
-    std::filesystem::path dir_;
-    std::unique_ptr<SdlSession> session_;
-    std::unique_ptr<Runtime> rt_;
-    std::unique_ptr<DesktopHost> host_;
-    std::unique_ptr<zandrel::Game> game_;
-    std::uint64_t counter_ = 0;
 };
 
 TEST_F(DesktopRun, TheFirstFloorIsReachedAndWonWithTheMouse) {

@@ -1,0 +1,89 @@
+#pragma once
+// The game on the desktop host: an offscreen window drawn in software on the
+// virtual performance counter, started to its splash, with the mouse as the
+// finger at content points.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "SdlTestSupport.h"
+#include "engine/Runtime.h"
+#include "engine/sdl/DesktopHost.h"
+#include "engine/sdl/SdlSession.h"
+#include "shell/Game.h"
+
+namespace engine::sdl::test {
+
+class DesktopGame : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t kFreq = kCounterFreq;
+    static constexpr std::uint64_t kFrame = kCounterFrame;
+
+    // The documents and assets live in a fresh folder of this name.
+    explicit DesktopGame(std::string folder) : folder_(std::move(folder)) {}
+
+    void SetUp() override {
+        dir_ = freshDir(folder_);
+        useHeadlessDrivers();
+        session_ = std::make_unique<SdlSession>(log_, true, false);
+        ASSERT_TRUE(session_->ok());
+        rt_ = std::make_unique<Runtime>(runtimeIn(dir_));
+        host_ = std::make_unique<DesktopHost>(*rt_, offscreenHost(dir_ / "assets", 360, 540));
+        ASSERT_TRUE(host_->ok());
+        game_ = std::make_unique<zandrel::Game>(*rt_);
+        beforeStart();
+        host_->start(0);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        game_->start();
+    }
+    // The record file as the game will find it.
+    virtual void beforeStart() {}
+    void TearDown() override {
+        game_.reset();
+        host_.reset();
+        rt_.reset();
+        session_.reset();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(host_->iterate(counter_ += kFrame));
+    }
+    bool framesUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            if (!host_->iterate(counter_ += kFrame)) return false;
+        return done();
+    }
+    void mouse(Uint32 type, Point content) { pushMouse(type, host_->letterbox().toWindow(content)); }
+    void click(Point content) {
+        mouse(SDL_MOUSEBUTTONDOWN, content);
+        frames(1);
+        mouse(SDL_MOUSEBUTTONUP, content);
+        frames(1);
+    }
+    void drag(Point from, Point to, int steps) {
+        mouse(SDL_MOUSEBUTTONDOWN, from);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            frames(1);
+        }
+        mouse(SDL_MOUSEBUTTONUP, to);
+        frames(1);
+    }
+
+    std::string folder_;
+    Log log_;
+    std::filesystem::path dir_;
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<zandrel::Game> game_;
+    std::uint64_t counter_ = 0;
+};
+
+}  // namespace engine::sdl::test
