@@ -7,12 +7,6 @@ namespace zandrel {
 
 AchievementsController::AchievementsController(Game& game) : game_(game), scope_(game.rt(), "AchievementsController") {}
 
-void AchievementsController::achievementScreen() { game_.displayController().displayAchievementsScreen(); }
-
-void AchievementsController::setupAchievementScreen() {}
-
-void AchievementsController::removeAchievementListeners(bool) {}
-
 void AchievementsController::checkReviewEggAchievements() {}
 
 void AchievementsController::checkHitGongEggAchievements() {}
