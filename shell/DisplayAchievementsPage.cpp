@@ -71,6 +71,7 @@ AchievementsView DisplayController::displayAchievementsScreen() {
         auto img = scope_.newImageRect(layer, trophyImage(a, trophyLevel(data, a.clan)), a.width, a.height);
         img->x = a.x;
         img->y = a.y;
+        img->name = std::string("trophy:") + a.key;
     }
     // The hit areas lie above every trophy, so overlapping art never takes a neighbour's tap.
     const std::array<engine::Handle<engine::Rect> AchievementsView::*, 7> areas{
