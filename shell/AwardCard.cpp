@@ -41,7 +41,9 @@ int eggNumber(std::string_view key) {
     return 0;
 }
 
-std::string number(std::int64_t n) { return DisplayController::formatNumberText(std::uint64_t(std::max<std::int64_t>(n, 0)), false); }
+std::string number(std::int64_t n) {
+    return DisplayController::formatNumberText(static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)), false);
+}
 
 std::string str(std::string_view s) { return std::string(s); }
 
@@ -120,9 +122,9 @@ AwardCardLayout awardCardLayout(std::string_view key, const PlayerData& data, co
         return layout;
     }
     if (const ClanAward* award = findClanAward(key)) {
-        static constexpr std::array<const char*, 4> kBanners{"achievements/titleBronze.png",
-                                                             "achievements/titleBronze.png",
-                                                             "achievements/titleSilver.png", "achievements/titleGold.png"};
+        static constexpr std::array<const char*, 4> kBanners{
+            "achievements/titleBronze.png", "achievements/titleBronze.png", "achievements/titleSilver.png",
+            "achievements/titleGold.png"};
         static constexpr std::array<double, 4> kBannerWidths{263, 263, 240, 223};
         const int level = trophyLevel(data, award->clan);
         if (level == 0) layout.images = {trophyImage(*award, 0)};

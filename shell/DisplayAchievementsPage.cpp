@@ -97,7 +97,8 @@ AchievementsView DisplayController::displayAchievementsScreen() {
 AchievementPopout DisplayController::displayAchievementDetails(const std::string& awardKey) {
     const PlayerData& data = *game_.loadDataController().PLAYER.DATA;
     const Constants& C = game_.constants();
-    if (!isAwardKey(awardKey)) scope_.log().line("achievements: no award \"" + awardKey + "\"; the plaque's card shows");
+    if (!isAwardKey(awardKey))
+        scope_.log().line("achievements: no award \"" + awardKey + "\"; the plaque's card shows");
     const AwardCardLayout layout = awardCardLayout(awardKey, data, C);
     const AwardCardText text = awardCardText(awardKey, data, C);
 
