@@ -316,12 +316,4 @@ void AchievementsController::onUnlockCharCloseTap() {
     game_.trophyDisplayController().animUnlockCharOut(popup_->character);
 }
 
-// ---- Achievements page ---------------------------------------------------------------
-
-void AchievementsController::achievementScreen() { game_.displayController().displayAchievementsScreen(); }
-
-void AchievementsController::setupAchievementScreen() {}
-
-void AchievementsController::removeAchievementListeners(bool) {}
-
 }  // namespace zandrel

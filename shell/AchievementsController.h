@@ -5,12 +5,15 @@
 // character the run has earned. Each award is written into the player
 // record and shown in its pop-up; during play the floor is held for the
 // awards of a kill and comes back, once, when the last of their pop-ups has
-// gone. Until it is built, the achievements page is its background alone.
+// gone. It also carries the achievements page's taps: the items that open
+// their detail card, the card's close and the back button (the page and the
+// card are DisplayController's).
 #include <cstddef>
 #include <optional>
 #include <string>
 
 #include "engine/Scope.h"
+#include "shell/AchievementsView.h"
 #include "shell/AwardPopup.h"
 
 namespace zandrel {
@@ -59,9 +62,13 @@ public:
     void setupStoryReadEggAchievements();
     void setupUnlockCharAchievements();
 
+    // The achievements page: built beneath the page being left, wired once it has settled.
     void achievementScreen();
     void setupAchievementScreen();
-    void removeAchievementListeners(bool closeCard);
+    // With closeCard and a card open, the card's close is detached too; the
+    // card's layers are left to its exit.
+    void removeAchievementListeners(bool closeCard = false);
+    bool cardOpen() const { return cardOpen_; }
 
     // The kind of the pop-up last shown ("plaque", "clanTrophy", "egg1" to
     // "egg3", "unlockChar"), and that pop-up's record.
@@ -92,6 +99,9 @@ private:
     void onEgg2CloseTap();
     void onEgg3CloseTap();
     void onUnlockCharCloseTap();
+    void onAwardItemTap(const std::string& awardKey);
+    void onCardCloseTap();
+    void onAchievementsBackTap();
 
     Game& game_;
     engine::Scope scope_;
@@ -100,6 +110,9 @@ private:
     std::optional<ClanTrophy> pendingClanTrophy_;
     std::optional<std::string> announcedChar_;
     bool eggChainOpen_ = false;
+    std::optional<AchievementsView> achievementsView_;
+    std::optional<AchievementPopout> achievementPopout_;
+    bool cardOpen_ = false;
 };
 
 }  // namespace zandrel

@@ -189,10 +189,11 @@ void DisplayController::removeMainMenu(bool keepBackground) {
     if (!keepBackground) removeDisplayed(mainBGDisplayGroup_);
 }
 
-void DisplayController::foldPage(engine::Handle<engine::Group>& layer) {
+void DisplayController::foldPage(engine::Handle<engine::Group>& layer, std::function<void()> unwire) {
     engine::TweenSpec fold = pageFoldSpec();
     auto folded = layer;
-    auto done = [this, folded] {
+    auto done = [this, folded, unwire = std::move(unwire)] {
+        if (unwire) unwire();
         removeDisplayed(folded);
         game_.menuController().checkMenuState();
     };
@@ -330,14 +331,5 @@ void DisplayController::buildPage(engine::Handle<engine::Group>& layer, const st
     showBackground(background, layer);
 }
 
-void DisplayController::displayAchievementsScreen() {
-    const int hour = game_.rt().system().localTime().hour;
-    buildPage(achievementsDisplayGroup_,
-              (hour >= 7 && hour < 19) ? "achievements/bgDay.png" : "achievements/bgNight.png");
-    achievementsDisplayGroup_->name = "achievementsPage";
-    bringBordersFront();
-}
-
-void DisplayController::animAchievementsScreen() { foldPage(achievementsDisplayGroup_); }
 
 }  // namespace zandrel

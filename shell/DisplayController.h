@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Scope.h"
+#include "shell/AchievementsView.h"
 #include "shell/CreditsView.h"
 #include "shell/OptionsView.h"
 #include "shell/StoryView.h"
@@ -61,9 +62,12 @@ public:
     void animTabsAndMainMenuUp();
     void animTabsAndMainMenuDown(bool fromCharacterScreen = false, bool fromGameOver = false);
 
-    // The achievements page, still to be built in full; for now its
-    // background and the shared fold.
-    void displayAchievementsScreen();
+    // The achievements page, rebuilt from the player record at every visit,
+    // and the detail card of one award over the darkened screen.
+    AchievementsView displayAchievementsScreen();
+    AchievementPopout displayAchievementDetails(const std::string& awardKey);
+    void animateAchievementDetailsIn(const TrophySet& trophySet);
+    void animateAchievementDetailsOut();
     void animAchievementsScreen();
 
     // The options, story and credits pages: each built beneath the page on
@@ -89,9 +93,9 @@ public:
 private:
     // Raises the page on show and the tab bar above layers just made.
     void bringCurrentPageFront();
-    // 350 ms to rotation -30, vertical scale 0.1 and y -500, then the layer
-    // is emptied and the page of the new state is wired.
-    void foldPage(engine::Handle<engine::Group>& layer);
+    // 350 ms to rotation -30, vertical scale 0.1 and y -500, then unwire (when
+    // given) runs, the layer is emptied and the page of the new state is wired.
+    void foldPage(engine::Handle<engine::Group>& layer, std::function<void()> unwire = {});
     void slide(engine::Handle<engine::DisplayObject> obj, double y, std::function<void()> done = {});
     void buildPage(engine::Handle<engine::Group>& layer, const std::string& background);
     std::string font1() const;
@@ -109,6 +113,11 @@ private:
     engine::Handle<engine::Group> storyBGDisplayGroup_;
     engine::Handle<engine::Group> storyPaginationGroup_;
     engine::Handle<engine::Group> creditsDisplayGroup_;
+    // The achievements card: its overlay and its card, lines and images
+    // layers, absent while no card is up, and its entrance, which a close cuts short.
+    engine::Handle<engine::Rect> cardOverlay_;
+    engine::Handle<engine::Group> cardLayer_, cardLinesLayer_, cardImagesLayer_;
+    engine::TweenList cardEntrance_{scope_};
 };
 
 }  // namespace zandrel
