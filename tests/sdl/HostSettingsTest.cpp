@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "SdlTestSupport.h"
+#include "support/TestName.h"
 #include "engine/Settings.h"
 #include "engine/System.h"
 #include "engine/sdl/HostSettings.h"
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, WindowSizeParsing,
                                            SizeCase{"540", std::nullopt}, SizeCase{"x960", std::nullopt},
                                            SizeCase{"0x960", std::nullopt}, SizeCase{"540x16385", std::nullopt},
                                            SizeCase{"-5x10", std::nullopt}, SizeCase{"5.5x10", std::nullopt},
-                                           SizeCase{"540x960x2", std::nullopt}, SizeCase{"", std::nullopt}));
+                                           SizeCase{"540x960x2", std::nullopt}, SizeCase{"", std::nullopt}),
+                         [](const auto& info) { return test_support::testName(info.param.text); });
 
 TEST(HostOptions, DefaultsPutTheAssetsBesideTheProgramAndTheDocumentsInThePlatformFolder) {
     Log log;
