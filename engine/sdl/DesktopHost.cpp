@@ -24,6 +24,9 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
     : rt_(rt),
       log_(rt.log()),
       clock_(config.counterFrequency ? config.counterFrequency : SDL_GetPerformanceFrequency()) {
+    // SDL would otherwise back the software renderer's window with a GL
+    // texture, loading the whole GL driver for a picture drawn on the CPU.
+    if (config.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window.width,
                                    config.window.height, SDL_WINDOW_RESIZABLE));
     if (!window_) {

@@ -153,7 +153,8 @@ TEST_F(SettingsTest, AMissingFileIsReportedAndChangesNothing) {
 }
 
 TEST_F(SettingsTest, TheCommittedFileParsesCleanly) {
-    for (const char* key : {"host.platform", "host.window", "host.documents_dir", "host.assets", "host.font_fallback"})
+    for (const char* key : {"host.platform", "host.window", "host.documents_dir", "host.assets", "host.font_fallback",
+                            "host.renderer"})
         settings.declare(key, "");
     settings.declare("analytics.key", "", true);
 
@@ -161,6 +162,7 @@ TEST_F(SettingsTest, TheCommittedFileParsesCleanly) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("malformed"), std::string::npos) << line;
     EXPECT_EQ(settings.get("host.platform"), "Android");
     EXPECT_EQ(settings.get("host.window"), "540x960");
+    EXPECT_EQ(settings.get("host.renderer"), "auto");
     EXPECT_FALSE(settings.isSet("host.documents_dir"));
     EXPECT_TRUE(settings.isSet("analytics.key"));
 }

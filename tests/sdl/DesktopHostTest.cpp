@@ -241,6 +241,19 @@ TEST_F(DesktopHostTest, AResizedWindowKeepsTheContentLetterboxed) {
     EXPECT_EQ(touches_, std::vector<std::string>{"began 0,0"});
 }
 
+// The software renderer draws into the window's own surface: SDL is told not
+// to back that surface with a texture of an accelerated renderer, which
+// would load the GL driver for nothing.
+TEST_F(DesktopHostTest, TheSoftwareRendererKeepsTheWindowSurfaceOffTheGraphicsDriver) {
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    startHost();
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(host_->renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    ASSERT_NE(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "0");
+}
+
 TEST_F(DesktopHostTest, AScreenshotAfterTheLastFrameHoldsTheTestScene) {
     startHost(600, 600);
     zandrel::app::TestScene scene(*rt_);
