@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Files.h"
 #include "engine/System.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -65,10 +66,13 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
     rt_.setRenderer([this] {
         if (drawInRender_) drawAll();
     });
+    // Saves sync to disk after the frame is shown, in the wait for the next.
+    rt_.files().setDeferredCommits(true);
     resized();
 }
 
 DesktopHost::~DesktopHost() {
+    rt_.files().setDeferredCommits(false);
     rt_.setRenderer(nullptr);
     rt_.system().setURLOpener(nullptr);
     rt_.display().setTextMeasurer(headlessTextSize);
@@ -115,10 +119,11 @@ void DesktopHost::runFrame(bool draw) {
 void DesktopHost::exit() {
     if (quit_) return;
     quit_ = true;
-    // The exit event gets one last input phase; saves are synchronous, so
-    // whatever it writes is on disk when the loop ends.
+    // The exit event gets one last input phase; whatever it saves is on
+    // disk when the loop ends.
     rt_.system().sendEvent("applicationExit");
     rt_.advanceFrame();
+    rt_.files().commitPending();
 }
 
 void DesktopHost::suspend() {
@@ -197,6 +202,7 @@ bool DesktopHost::iterate(std::uint64_t counterNow) {
     if (drawn_) SDL_RenderPresent(renderer_.get());
     drawn_ = false;
     exposed_ = false;
+    rt_.files().commitPending();
     return !quit_;
 }
 

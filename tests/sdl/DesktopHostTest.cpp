@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
 #include "app/TestScene.h"
+#include "engine/Files.h"
 #include "engine/Runtime.h"
 #include "engine/System.h"
 #include "engine/sdl/AlertLayout.h"
@@ -158,6 +160,31 @@ TEST_F(DesktopHostTest, ClosingTheWindowSendsExitInOneLastFrameAndQuits) {
         events_.clear();
         TearDown();
     }
+}
+
+// A save's sync to disk waits until the frame that made it is shown; the
+// exit frame's save is on disk when the host has quit.
+TEST_F(DesktopHostTest, SavesReachTheDiskAfterTheirFrameIsShown) {
+    startHost();
+    const auto onDisk = [this] {
+        std::ifstream in(dir_ / "documents" / "data.txt");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    std::vector<std::string> seenInFrame;
+    rt_->timers().after(0, [&] { rt_->files().writeWhole("data.txt", "first\n"); }, "test");
+    rt_->frames().attach("test", "look", [&] { seenInFrame.push_back(onDisk()); });
+    rt_->system().addEventListener("applicationExit", "test", "save",
+                                   [&](const std::string&) { rt_->files().writeWhole("data.txt", "exit\n"); });
+    at(kFrame);
+    EXPECT_EQ(seenInFrame, std::vector<std::string>{""}) << "not yet within the frame";
+    EXPECT_EQ(onDisk(), "first");
+    EXPECT_EQ(rt_->files().readLines("data.txt").lines, std::vector<std::string>{"first"});
+    window(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(at(2 * kFrame));
+    EXPECT_EQ(onDisk(), "exit");
+    EXPECT_EQ(rt_->files().pendingCommits(), 0u);
 }
 
 TEST_F(DesktopHostTest, TheMouseIsOneFingerAtContentPointsEvenOutsideTheWindow) {
