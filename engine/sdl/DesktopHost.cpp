@@ -199,7 +199,12 @@ bool DesktopHost::iterate(std::uint64_t counterNow) {
     // overwritten before anyone saw them.
     for (int i = 0; i < due && !quit_; ++i) runFrame(i == due - 1);
     if (!quit_ && !drawn_ && exposed_) drawAll();
-    if (drawn_) SDL_RenderPresent(renderer_.get());
+    if (drawn_) {
+        SDL_RenderPresent(renderer_.get());
+        // The start-up benchmark times the program up to this line.
+        if (!shownOnce_) log_.line("host: first frame shown");
+        shownOnce_ = true;
+    }
     drawn_ = false;
     exposed_ = false;
     rt_.files().commitPending();
