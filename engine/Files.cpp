@@ -112,6 +112,8 @@ bool Files::commitPending() {
     return ok;
 }
 
+bool Files::commitNow(const std::string& name) { return !pending_.count(name) || commit(name); }
+
 void Files::settle(const std::string& name) const {
     if (pending_.count(name)) commit(name);
 }

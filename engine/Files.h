@@ -78,6 +78,9 @@ public:
     // Syncs and renames every pending replacement; false when one of them
     // failed (logged; that file keeps its last committed contents).
     bool commitPending();
+    // Commits one name now, for a caller that must tell whether the file is
+    // really there; true when nothing was pending for it.
+    bool commitNow(const std::string& name);
     std::size_t pendingCommits() const { return pending_.size(); }
 
 private:
