@@ -118,7 +118,7 @@ void Files::settle(const std::string& name) const {
     if (pending_.count(name)) commit(name);
 }
 
-bool Files::commit(const std::string& name) const {
+bool Files::commit(std::string name) const {
     pending_.erase(name);
     const fs::path target = resolve(name);
     const fs::path temp = withTmpSuffix(target);

@@ -92,7 +92,7 @@ private:
     bool replaceAtomically(const std::string& name, std::string_view bytes);
     // Commits name's pending replacement, if there is one.
     void settle(const std::string& name) const;
-    bool commit(const std::string& name) const;
+    bool commit(std::string name) const;  // by value: it may be the pending entry itself
 
     std::filesystem::path documents_;
     Log& log_;
