@@ -74,7 +74,7 @@ int runProgram(const zandrel::app::CommandLine& cmd) {
     host.window = options.window;
     host.assets = options.assets;
     host.fontFallback = options.fontFallback;
-    host.softwareRenderer = cmd.software;
+    host.softwareRenderer = cmd.software || options.softwareRenderer;
     engine::sdl::DesktopHost desktop(rt, host);
     if (!desktop.ok()) return 1;
     if (cmd.frames > 0) desktop.stopAfterFrame(cmd.frames, cmd.screenshot);

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#if __has_include(<unistd.h>)
+#if __has_include(<unistd.h>) && __has_include(<fcntl.h>)
+#include <fcntl.h>
 #include <unistd.h>
 #define ZANDREL_HAVE_FSYNC 1
 #endif
@@ -24,15 +25,28 @@ bool syncToDisk(std::FILE* file) {
 #endif
 }
 
-// Writes bytes to path, flushed and synced, replacing what was there.
-bool writeSynced(const fs::path& path, std::string_view bytes) {
+// Writes bytes to path, flushed and (when asked) synced, replacing what was there.
+bool writeFile(const fs::path& path, std::string_view bytes, bool sync) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;
-    ok = syncToDisk(file) && ok;
+    if (sync) ok = syncToDisk(file) && ok;
     ok = std::fclose(file) == 0 && ok;
     return ok;
+}
+
+// Syncs a file written earlier.
+bool syncFile(const fs::path& path) {
+#ifdef ZANDREL_HAVE_FSYNC
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+#else
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+#endif
 }
 
 // The whole file, or false when it cannot be read (no size cap).
@@ -85,6 +99,42 @@ ReadResult readLinesAt(const fs::path& path) {
 
 Files::Files(fs::path documents, Log& log) : documents_(std::move(documents)), log_(log) {}
 
+Files::~Files() { commitPending(); }
+
+void Files::setDeferredCommits(bool on) {
+    deferred_ = on;
+    if (!on) commitPending();
+}
+
+bool Files::commitPending() {
+    bool ok = true;
+    while (!pending_.empty()) ok = commit(*pending_.begin()) && ok;
+    return ok;
+}
+
+bool Files::commitNow(const std::string& name) { return !pending_.count(name) || commit(name); }
+
+void Files::settle(const std::string& name) const {
+    if (pending_.count(name)) commit(name);
+}
+
+bool Files::commit(std::string name) const {
+    pending_.erase(name);
+    const fs::path target = resolve(name);
+    const fs::path temp = withTmpSuffix(target);
+    std::error_code ec;
+    bool ok = syncFile(temp);
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        log_.line("files: cannot write " + name);
+    }
+    return ok;
+}
+
 bool Files::acceptable(const std::string& name) const {
     bool ok = !name.empty();
     std::string shown = name;
@@ -123,6 +173,7 @@ void Files::failNext(const std::string& name, Op op) {
 
 ReadResult Files::readLines(const std::string& name) {
     if (!acceptable(name)) return {ReadStatus::Unreadable, {}};
+    settle(name);
     ReadResult result = readLinesAt(resolve(name));
     if (result.status == ReadStatus::Ok && failing(name, Op::Read)) result = {ReadStatus::Unreadable, {}};
     if (result.status == ReadStatus::Unreadable) log_.line("files: cannot read " + name);
@@ -134,12 +185,18 @@ bool Files::replaceAtomically(const std::string& name, std::string_view bytes) {
     const fs::path temp = withTmpSuffix(target);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    bool ok = !ec && writeSynced(temp, bytes) && !failing(name, Op::Write);
+    bool ok = !ec && writeFile(temp, bytes, !deferred_) && !failing(name, Op::Write);
+    if (ok && deferred_) {
+        pending_.insert(name);
+        return true;
+    }
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;
     }
     if (!ok) {
+        // A replacement still pending for the name went with its temporary.
+        pending_.erase(name);
         fs::remove(temp, ec);
         log_.line("files: cannot write " + name);
     }
@@ -152,6 +209,7 @@ bool Files::writeWhole(const std::string& name, std::string_view text) {
 
 bool Files::append(const std::string& name, std::string_view text) {
     if (!acceptable(name)) return false;
+    settle(name);
     const fs::path target = resolve(name);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -178,6 +236,8 @@ bool Files::copyIn(const fs::path& source, const std::string& name) {
 
 bool Files::rename(const std::string& from, const std::string& to) {
     if (!acceptable(from) || !acceptable(to)) return false;
+    settle(from);
+    settle(to);
     std::error_code ec;
     bool ok = fs::exists(resolve(from), ec) && !failing(from, Op::Rename) && !failing(to, Op::Rename);
     if (ok) {
@@ -191,11 +251,14 @@ bool Files::rename(const std::string& from, const std::string& to) {
 
 bool Files::exists(const std::string& name) const {
     std::error_code ec;
-    return acceptable(name) && fs::exists(resolve(name), ec);
+    if (!acceptable(name)) return false;
+    settle(name);
+    return fs::exists(resolve(name), ec);
 }
 
 bool Files::remove(const std::string& name) {
     if (!acceptable(name)) return false;
+    settle(name);
     if (failing(name, Op::Remove)) {
         log_.line("files: cannot remove " + name);
         return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,9 @@ public:
     enum class Op { Read, Write, Rename, Remove };
 
     Files(std::filesystem::path documents, Log& log);
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 
     const std::filesystem::path& documents() const { return documents_; }
 
@@ -63,6 +67,22 @@ public:
     void setFailure(const std::string& name, Op op, bool fail);
     void failNext(const std::string& name, Op op);
 
+    // Deferred commits, for a backend with idle time between frames: the
+    // sync to disk is the slow half of a replacement (milliseconds), so
+    // writeWhole and copyIn then write "name.tmp" at once (a write that fails,
+    // such as on a full disk, is still reported to the caller) and leave the
+    // sync and the rename over "name" to commitPending(). Any other operation
+    // on a pending name commits it first, so readers always get what was
+    // written; turning deferral off and the destructor commit what is left.
+    void setDeferredCommits(bool on);
+    // Syncs and renames every pending replacement; false when one of them
+    // failed (logged; that file keeps its last committed contents).
+    bool commitPending();
+    // Commits one name now, for a caller that must tell whether the file is
+    // really there; true when nothing was pending for it.
+    bool commitNow(const std::string& name);
+    std::size_t pendingCommits() const { return pending_.size(); }
+
 private:
     enum class Failure { Once, Always };
 
@@ -70,10 +90,17 @@ private:
     bool failing(const std::string& name, Op op);
     std::filesystem::path resolve(const std::string& name) const { return documents_ / name; }
     bool replaceAtomically(const std::string& name, std::string_view bytes);
+    // Commits name's pending replacement, if there is one.
+    void settle(const std::string& name) const;
+    bool commit(std::string name) const;  // by value: it may be the pending entry itself
 
     std::filesystem::path documents_;
     Log& log_;
     std::map<std::pair<std::string, Op>, Failure> failures_;
+    bool deferred_ = false;
+    // Names whose "name.tmp" holds bytes waiting for their sync and rename;
+    // reads from const operations settle them too.
+    mutable std::set<std::string> pending_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ public:
     void setRenderer(std::function<void()> render) { render_ = std::move(render); }
 
     LiveCounts live(const std::string& owner) const;
+    // Owners that a Scope was ever made for, also after the scope has gone:
+    // a count of an owner never made says nothing, so tests must not ask it.
+    void noteOwner(const std::string& owner) { owners_.insert(owner); }
+    bool knownOwner(const std::string& owner) const { return owners_.count(owner) != 0; }
 
 private:
     struct Input {
@@ -125,6 +130,7 @@ private:
     std::unique_ptr<Analytics> analytics_;
     std::vector<Input> inputs_;
     std::function<void()> render_;
+    std::set<std::string> owners_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Scope::Scope(Runtime& rt, std::string owner) : rt_(rt), owner_(std::move(owner)) {}
+Scope::Scope(Runtime& rt, std::string owner) : rt_(rt), owner_(std::move(owner)) { rt_.noteOwner(owner_); }
 
 Scope::~Scope() { removeAll(); }
 

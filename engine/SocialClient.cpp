@@ -92,8 +92,11 @@ SocialEvent LocalSocialClient::postPhoto(const SocialParams& params) {
 
     const std::string stem = "outbox/" + postNumber(n);
     if (!files_.copyIn(picture, stem + ".jpg")) return {"error", "the photo could not be stored"};
-    if (!files_.writeWhole(stem + ".txt", params.message + "\n")) {
+    // The answer says the post is stored, so it must be on disk, not pending.
+    if (!files_.writeWhole(stem + ".txt", params.message + "\n") || !files_.commitNow(stem + ".jpg") ||
+        !files_.commitNow(stem + ".txt")) {
         files_.remove(stem + ".jpg");
+        files_.remove(stem + ".txt");
         return {"error", "the photo could not be stored"};
     }
     log_.line("social: posted " + stem + ".jpg");

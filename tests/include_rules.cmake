@@ -1,17 +1,18 @@
-# Fails when a file outside engine/sdl, app and tools includes an SDL header,
-# or when a file of the engine includes one of the game folders.
-file(GLOB_RECURSE all_sources RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp
-  ${SOURCE_DIR}/shell/*.h ${SOURCE_DIR}/shell/*.cpp
-  ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
-  ${SOURCE_DIR}/framing/*.h ${SOURCE_DIR}/framing/*.cpp
-  ${SOURCE_DIR}/boss/*.h ${SOURCE_DIR}/boss/*.cpp
-  ${SOURCE_DIR}/sheets/*.h ${SOURCE_DIR}/sheets/*.cpp
-  ${SOURCE_DIR}/tests/*.h ${SOURCE_DIR}/tests/*.cpp)
+# The include rules between the engine, the host, the game and the programs:
+# - SDL headers only in engine/sdl, app, bench, tools and tests/sdl;
+# - the engine (core, harness and host) never includes a game folder;
+# - neither the engine nor the game includes the programs' folders (app,
+#   bench, tools): they build on the libraries, never the other way.
+set(folders engine shell game framing boss sheets tests app bench tools)
+set(all_sources "")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND all_sources ${found})
+endforeach()
 set(bad "")
 foreach(f IN LISTS all_sources)
   file(STRINGS ${SOURCE_DIR}/${f} includes REGEX "^[ \t]*#[ \t]*include")
-  if(NOT f MATCHES "^(engine/sdl|tests/sdl)/")
+  if(NOT f MATCHES "^(engine/sdl|tests/sdl|app|bench|tools)/")
     foreach(line IN LISTS includes)
       if(line MATCHES "[<\"]SDL")
         list(APPEND bad "${f}: ${line}")
@@ -21,6 +22,13 @@ foreach(f IN LISTS all_sources)
   if(f MATCHES "^engine/")
     foreach(line IN LISTS includes)
       if(line MATCHES "[<\"](shell|game|framing|boss|sheets)/")
+        list(APPEND bad "${f}: ${line}")
+      endif()
+    endforeach()
+  endif()
+  if(f MATCHES "^(engine|shell|game|framing|boss|sheets)/")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "[<\"](app|bench|tools)/")
         list(APPEND bad "${f}: ${line}")
       endif()
     endforeach()

@@ -38,6 +38,11 @@ Harness::~Harness() {
     std::filesystem::remove_all(documents_, ec);
 }
 
+LiveCounts Harness::live(const std::string& owner) {
+    if (!rt_->knownOwner(owner)) throw std::invalid_argument("live: no scope was ever made for owner \"" + owner + "\"");
+    return rt_->live(owner);
+}
+
 const std::vector<std::string>& Harness::analyticsEvents() const { return analytics_->events(); }
 
 void Harness::advanceFrames(int n) {

@@ -48,7 +48,9 @@ public:
     Handle<DisplayObject> find(const std::string& name);
     std::vector<Handle<DisplayObject>> findAll(const std::string& name);
     std::string dump() { return rt_->display().dump(); }
-    LiveCounts live(const std::string& owner) { return rt_->live(owner); }
+    // What one owner holds. An owner that no Scope was ever made for throws,
+    // which fails the test: a renamed owner would otherwise count zero for ever.
+    LiveCounts live(const std::string& owner);
     const std::vector<std::string>& logLines() { return rt_->log().lines(); }
     // Analytics events, kept in memory instead of the documents directory.
     const std::vector<std::string>& analyticsEvents() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Files.h"
 #include "engine/System.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -24,6 +25,9 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
     : rt_(rt),
       log_(rt.log()),
       clock_(config.counterFrequency ? config.counterFrequency : SDL_GetPerformanceFrequency()) {
+    // SDL would otherwise back the software renderer's window with a GL
+    // texture, loading the whole GL driver for a picture drawn on the CPU.
+    if (config.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window.width,
                                    config.window.height, SDL_WINDOW_RESIZABLE));
     if (!window_) {
@@ -62,10 +66,13 @@ DesktopHost::DesktopHost(Runtime& rt, const HostConfig& config)
     rt_.setRenderer([this] {
         if (drawInRender_) drawAll();
     });
+    // Saves sync to disk after the frame is shown, in the wait for the next.
+    rt_.files().setDeferredCommits(true);
     resized();
 }
 
 DesktopHost::~DesktopHost() {
+    rt_.files().setDeferredCommits(false);
     rt_.setRenderer(nullptr);
     rt_.system().setURLOpener(nullptr);
     rt_.display().setTextMeasurer(headlessTextSize);
@@ -112,10 +119,11 @@ void DesktopHost::runFrame(bool draw) {
 void DesktopHost::exit() {
     if (quit_) return;
     quit_ = true;
-    // The exit event gets one last input phase; saves are synchronous, so
-    // whatever it writes is on disk when the loop ends.
+    // The exit event gets one last input phase; whatever it saves is on
+    // disk when the loop ends.
     rt_.system().sendEvent("applicationExit");
     rt_.advanceFrame();
+    rt_.files().commitPending();
 }
 
 void DesktopHost::suspend() {
@@ -191,9 +199,15 @@ bool DesktopHost::iterate(std::uint64_t counterNow) {
     // overwritten before anyone saw them.
     for (int i = 0; i < due && !quit_; ++i) runFrame(i == due - 1);
     if (!quit_ && !drawn_ && exposed_) drawAll();
-    if (drawn_) SDL_RenderPresent(renderer_.get());
+    if (drawn_) {
+        SDL_RenderPresent(renderer_.get());
+        // The start-up benchmark times the program up to this line.
+        if (!shownOnce_) log_.line("host: first frame shown");
+        shownOnce_ = true;
+    }
     drawn_ = false;
     exposed_ = false;
+    rt_.files().commitPending();
     return !quit_;
 }
 

@@ -86,6 +86,7 @@ private:
     Letterbox box_;
     bool drawInRender_ = false;
     bool drawn_ = false;
+    bool shownOnce_ = false;
     bool suspended_ = false;
     bool quit_ = false;
     bool exposed_ = false;

@@ -12,6 +12,7 @@ constexpr const char* kWindowKey = "host.window";
 constexpr const char* kDocumentsKey = "host.documents_dir";
 constexpr const char* kAssetsKey = "host.assets";
 constexpr const char* kFontFallbackKey = "host.font_fallback";
+constexpr const char* kRendererKey = "host.renderer";
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -40,6 +41,7 @@ void declareHostSettings(Settings& settings) {
     settings.declare(kDocumentsKey, "");
     settings.declare(kAssetsKey, "data/assets");
     settings.declare(kFontFallbackKey, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    settings.declare(kRendererKey, "auto");
 }
 
 std::optional<WindowSize> parseWindowSize(std::string_view text) {
@@ -63,6 +65,11 @@ HostOptions readHostOptions(const Settings& settings, const std::filesystem::pat
     o.assets = besideExecutable(assets.empty() ? "data/assets" : assets, executableDir);
     const std::string font = settings.get(kFontFallbackKey);
     if (!font.empty()) o.fontFallback = besideExecutable(font, executableDir);
+    const std::string renderer(trimmed(settings.get(kRendererKey)));
+    if (renderer == "software")
+        o.softwareRenderer = true;
+    else if (renderer != "auto" && !renderer.empty())
+        log.line("host: renderer \"" + renderer + "\" not understood, using auto");
     return o;
 }
 

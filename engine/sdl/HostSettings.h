@@ -1,6 +1,6 @@
 #pragma once
 // The desktop host's own settings: platform name, window size, documents
-// folder, assets root and fallback font.
+// folder, assets root, fallback font and renderer.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@ struct HostOptions {
     std::filesystem::path documents;  // empty: the platform's per-user folder
     std::filesystem::path assets;
     std::filesystem::path fontFallback;
+    bool softwareRenderer = false;  // host.renderer "software"; "auto" tries the graphics card first
 };
 
 // Declares the host keys with their defaults (already declared keys keep their values).
@@ -31,7 +32,7 @@ void declareHostSettings(Settings& settings);
 std::optional<WindowSize> parseWindowSize(std::string_view text);
 
 // Relative folders are taken beside the executable; a malformed window size
-// falls back to the default with a log line.
+// or an unknown renderer falls back to the default with a log line.
 HostOptions readHostOptions(const Settings& settings, const std::filesystem::path& executableDir, Log& log);
 
 }  // namespace engine::sdl

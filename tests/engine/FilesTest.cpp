@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -229,6 +230,90 @@ TEST_F(FilesTest, AppendFailureLeavesTheFileAsItWas) {
     EXPECT_FALSE(files.append("events.log", "two\n"));
     EXPECT_TRUE(files.append("events.log", "three\n"));
     EXPECT_EQ(linesOf("events.log"), (std::vector<std::string>{"one", "three"}));
+}
+
+// With deferred commits the sync and the rename wait for commitPending; the
+// file on disk keeps its old bytes until then, but every reader through
+// Files gets the new ones.
+class DeferredFilesTest : public FilesTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(files.writeWhole("data.txt", "old\n"));
+        files.setDeferredCommits(true);
+    }
+    std::string onDisk(const char* name = "data.txt") { return bytesOf(dir.documents() / name); }
+};
+
+TEST_F(DeferredFilesTest, AWriteWaitsForTheCommitAndTheLastOfSeveralWins) {
+    ASSERT_TRUE(files.writeWhole("data.txt", "first\n"));
+    ASSERT_TRUE(files.writeWhole("data.txt", "second\n"));
+    EXPECT_EQ(onDisk(), "old\n");
+    EXPECT_EQ(files.pendingCommits(), 1u) << "two saves, one sync";
+    EXPECT_TRUE(files.commitPending());
+    EXPECT_EQ(onDisk(), "second\n");
+    EXPECT_FALSE(fs::exists(dir.documents() / "data.txt.tmp"));
+    EXPECT_EQ(files.pendingCommits(), 0u);
+    EXPECT_TRUE(files.commitPending()) << "nothing left is no failure";
+}
+
+TEST_F(DeferredFilesTest, EveryOtherUseOfAPendingNameCommitsItFirst) {
+    struct Use {
+        const char* what;
+        std::function<void(Files&)> use;
+        const char* file;  // where the new bytes end up
+    };
+    const std::vector<Use> uses{
+        {"read", [](Files& f) { EXPECT_EQ(f.readLines("data.txt").lines, std::vector<std::string>{"new"}); }, "data.txt"},
+        {"exists", [](Files& f) { EXPECT_TRUE(f.exists("data.txt")); }, "data.txt"},
+        {"append", [](Files& f) { EXPECT_TRUE(f.append("data.txt", "more\n")); }, "data.txt"},
+        {"rename", [](Files& f) { EXPECT_TRUE(f.rename("data.txt", "data.txt.bad")); }, "data.txt.bad"},
+    };
+    for (const Use& u : uses) {
+        ASSERT_TRUE(files.writeWhole("data.txt", "new\n"));
+        ASSERT_TRUE(files.writeWhole("other.txt", "other\n"));
+        u.use(files);
+        EXPECT_EQ(bytesOf(dir.documents() / u.file).substr(0, 4), "new\n") << u.what;
+        EXPECT_EQ(files.pendingCommits(), 1u) << u.what << ": other names still wait";
+        ASSERT_TRUE(files.commitPending());
+        ASSERT_TRUE(files.writeWhole("data.txt", "old\n"));
+        ASSERT_TRUE(files.commitPending());
+    }
+    ASSERT_TRUE(files.writeWhole("data.txt", "new\n"));
+    EXPECT_TRUE(files.remove("data.txt"));
+    EXPECT_FALSE(fs::exists(dir.documents() / "data.txt"));
+    EXPECT_FALSE(fs::exists(dir.documents() / "data.txt.tmp"));
+}
+
+TEST_F(DeferredFilesTest, AWriteFailureIsToldAtOnceAndAFailedCommitKeepsTheOldFile) {
+    // The temporary is still written in the call: its failure is the caller's to hear.
+    files.failNext("data.txt", Files::Op::Write);
+    EXPECT_FALSE(files.writeWhole("data.txt", "new\n"));
+    EXPECT_EQ(files.pendingCommits(), 0u);
+    EXPECT_FALSE(fs::exists(dir.documents() / "data.txt.tmp"));
+
+    // The rename over a non-empty folder fails at the commit.
+    fs::create_directories(dir.documents() / "busy" / "inside");
+    EXPECT_TRUE(files.writeWhole("busy", "text"));
+    EXPECT_FALSE(files.commitPending());
+    EXPECT_TRUE(log.contains("cannot write busy"));
+    EXPECT_FALSE(fs::exists(dir.documents() / "busy.tmp"));
+    EXPECT_TRUE(fs::is_directory(dir.documents() / "busy" / "inside"));
+    EXPECT_EQ(onDisk(), "old\n");
+}
+
+TEST_F(DeferredFilesTest, NothingPendingIsLostWhenDeferralEndsOrTheFilesGo) {
+    ASSERT_TRUE(files.writeWhole("data.txt", "new\n"));
+    files.setDeferredCommits(false);
+    EXPECT_EQ(onDisk(), "new\n");
+    ASSERT_TRUE(files.writeWhole("data.txt", "at once\n"));
+    EXPECT_EQ(onDisk(), "at once\n") << "not deferred any more";
+
+    {
+        Files other(dir.documents(), log);
+        other.setDeferredCommits(true);
+        ASSERT_TRUE(other.writeWhole("data.txt", "last\n"));
+    }
+    EXPECT_EQ(onDisk(), "last\n");
 }
 
 }  // namespace

@@ -33,6 +33,55 @@ TEST_F(FrameOrder, TimersActInTheFirstFrameAtOrAfterTheirDueTime) {
     }
 }
 
+// Input runs before the timers in the same frame: a timer armed by a
+// handler is already due there, and must still wait for the next frame.
+TEST_F(FrameOrder, ATimerArmedByATouchOrTapHandlerFiresOnTheNextFrame) {
+    struct Case {
+        const char* what;
+        bool tap;             // armed by the tap instead of the touch's "began"
+        double ms;            // the delay
+        bool resumed = false; // a paused timer with nothing left, resumed instead of a new one
+    } cases[] = {{"zero delay on began", false, 0},
+                 {"25 ms on began", false, 25},
+                 {"zero delay on the tap", true, 0},
+                 {"resumed with nothing left on began", false, 0, true}};
+    for (const Case& c : cases) {
+        Harness fresh{10000, 1};
+        Scope s{fresh.rt(), "t"};
+        std::uint64_t armedAt = 0, firedAt = 0;
+        const auto fire = [&] { firedAt = fresh.rt().frame(); };
+        TimerId paused;
+        if (c.resumed) {
+            paused = s.after(0, fire);
+            ASSERT_EQ(s.pause(paused), 0.0);
+        }
+        const auto arm = [&] {
+            armedAt = fresh.rt().frame();
+            if (c.resumed)
+                s.resume(paused);
+            else
+                s.after(c.ms, fire);
+        };
+        auto box = s.newRect({}, 50, 50, 40, 40);
+        if (c.tap) {
+            s.onTap(box, "arm", [&](const TapEvent&) {
+                arm();
+                return Result::Stop;
+            });
+        } else {
+            s.onTouch(box, "arm", [&](const TouchEvent& e) {
+                if (e.phase == "began") arm();
+                return Result::Stop;
+            });
+        }
+        fresh.advanceFrames(3);
+        fresh.tap(50, 50);
+        fresh.advanceFrames(3);
+        ASSERT_NE(armedAt, 0u) << c.what;
+        EXPECT_EQ(firedAt, armedAt + 1) << c.what;
+    }
+}
+
 TEST_F(FrameOrder, RepeatingTimerFiresOnItsPeriodsAndStops) {
     std::vector<double> at;
     const double t0 = h.now();

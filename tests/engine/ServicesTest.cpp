@@ -244,6 +244,18 @@ TEST_F(SocialTest, PhotosGoToNumberedOutboxFiles) {
     EXPECT_EQ(bytesOf(outbox("0002.txt")), "Second caption\n");
 }
 
+TEST_F(SocialTest, APostIsOnDiskWhenItIsAnsweredEvenWithSavesDeferred) {
+    files.setDeferredCommits(true);
+    loginAndRun();
+    client.request("me/photos", "POST", {"caption", "social/plaque1.jpg"});
+    phases.run();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].name, "request");
+    EXPECT_EQ(files.pendingCommits(), 0u);
+    EXPECT_EQ(bytesOf(outbox("0001.txt")), "caption\n");
+    EXPECT_EQ(bytesOf(outbox("0001.jpg")), bytesOf(dir.assets() / "social" / "plaque1.jpg"));
+}
+
 TEST_F(SocialTest, TheNextFreeNumberSkipsTakenOnes) {
     fs::create_directories(dir.documents() / "outbox");
     putBytes(outbox("0001.txt"), "left from a failed post\n");

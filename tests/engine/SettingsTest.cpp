@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -154,16 +153,16 @@ TEST_F(SettingsTest, AMissingFileIsReportedAndChangesNothing) {
 }
 
 TEST_F(SettingsTest, TheCommittedFileParsesCleanly) {
-    const char* source = std::getenv("ZANDREL_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "ctest sets ZANDREL_SOURCE_DIR";
-    for (const char* key : {"host.platform", "host.window", "host.documents_dir", "host.assets", "host.font_fallback"})
+    for (const char* key : {"host.platform", "host.window", "host.documents_dir", "host.assets", "host.font_fallback",
+                            "host.renderer"})
         settings.declare(key, "");
     settings.declare("analytics.key", "", true);
 
-    ASSERT_TRUE(settings.loadFile(fs::path(source) / "data" / "settings.ini"));
+    ASSERT_TRUE(settings.loadFile(fs::path(ZANDREL_SOURCE_DIR) / "data" / "settings.ini"));
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("malformed"), std::string::npos) << line;
     EXPECT_EQ(settings.get("host.platform"), "Android");
     EXPECT_EQ(settings.get("host.window"), "540x960");
+    EXPECT_EQ(settings.get("host.renderer"), "auto");
     EXPECT_FALSE(settings.isSet("host.documents_dir"));
     EXPECT_TRUE(settings.isSet("analytics.key"));
 }

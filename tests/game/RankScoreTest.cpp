@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     , RankPoints,
     ::testing::Values(PointsCase{"back", 0, 100, 1, 100}, PointsCase{"front", 19, 300, 1, 300},
                       PointsCase{"front", 20, 300, 2, 600}, PointsCase{"special", 29, 600, 2, 1200},
-                      PointsCase{"special", 35, 600, 3, 1800}, PointsCase{"back", 39, 100, 3, 300},
+                      PointsCase{"back", 30, 100, 3, 300}, PointsCase{"special", 35, 600, 3, 1800}, PointsCase{"back", 39, 100, 3, 300},
                       PointsCase{"back", 40, 100, 4, 400}, PointsCase{"special", 57, 600, 4, 2400},
                       PointsCase{"boss", 0, 200, 1, 200}, PointsCase{"boss", 45, 200, 4, 200},
                       PointsCase{"normal", 25, 0, 2, 0}),

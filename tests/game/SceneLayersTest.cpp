@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "SceneFixture.h"
+#include "support/TestName.h"
 #include "game/EnemySlots.h"
 
 namespace zandrel::testing {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(SceneBosses, SceneByBoss,
                                            BossScene{"Pretender", "inGame/bossBG/pretenderBossBg.png"},
                                            BossScene{"Bimbo", "inGame/bossBG/bimbosBossBg.png"},
                                            BossScene{"Hypocrite", "inGame/bossBG/hypocriteBossBg.png"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return test_support::testName(info.param.boss); });
 
 TEST_F(SceneLayers, EachBuildMakesNewOverlaysInPlaceOfTheOldOnes) {
     scene().displayGameBG();

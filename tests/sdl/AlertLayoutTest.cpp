@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/AlertLayout.h"
+#include "support/TestName.h"
 
 namespace engine::sdl {
 namespace {
@@ -40,7 +41,12 @@ TEST_P(AlertButtons, SitInOneRowInsideTheCentredPanelInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, AlertButtons,
                          ::testing::Values(ButtonsCase{{"OK"}}, ButtonsCase{{"Cancel", "Learn More"}},
-                                           ButtonsCase{{"Rate", "Later", "Never"}}));
+                                           ButtonsCase{{"Rate", "Later", "Never"}}),
+                         [](const auto& info) {
+                             std::string labels;
+                             for (const std::string& b : info.param.buttons) labels += b + " ";
+                             return test_support::testName(labels);
+                         });
 
 TEST(AlertText, WrapsBetweenWordsWithinTheWidthAndKeepsLineBreaks) {
     const std::string text = "Achievements unlocked: 3\nLatest scores:\nHigh score 12000 with a long tail of words here";

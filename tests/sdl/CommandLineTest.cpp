@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "support/TestName.h"
 
 namespace zandrel::app {
 namespace {
@@ -43,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "ten"}, "whole number"}, BadCase{{"--frames", "-3"}, "whole number"},
                       BadCase{{"--screenshot", "a.png"}, "needs --frames"},
                       BadCase{{"--scene", "menu"}, "\"test\" or \"game\""},
-                      BadCase{{"--window", "big"}, "540x960"}, BadCase{{"--fullscreen"}, "unknown argument"}));
+                      BadCase{{"--window", "big"}, "540x960"}, BadCase{{"--fullscreen"}, "unknown argument"}),
+    [](const auto& info) {
+        std::string line;
+        for (const std::string& a : info.param.args) line += a + " ";
+        return test_support::testName(line);
+    });
 
 }  // namespace
 }  // namespace zandrel::app

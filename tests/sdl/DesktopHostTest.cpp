@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
 #include "app/TestScene.h"
+#include "engine/Files.h"
 #include "engine/Runtime.h"
 #include "engine/System.h"
 #include "engine/sdl/AlertLayout.h"
@@ -160,6 +162,31 @@ TEST_F(DesktopHostTest, ClosingTheWindowSendsExitInOneLastFrameAndQuits) {
     }
 }
 
+// A save's sync to disk waits until the frame that made it is shown; the
+// exit frame's save is on disk when the host has quit.
+TEST_F(DesktopHostTest, SavesReachTheDiskAfterTheirFrameIsShown) {
+    startHost();
+    const auto onDisk = [this] {
+        std::ifstream in(dir_ / "documents" / "data.txt");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    std::vector<std::string> seenInFrame;
+    rt_->timers().after(0, [&] { rt_->files().writeWhole("data.txt", "first\n"); }, "test");
+    rt_->frames().attach("test", "look", [&] { seenInFrame.push_back(onDisk()); });
+    rt_->system().addEventListener("applicationExit", "test", "save",
+                                   [&](const std::string&) { rt_->files().writeWhole("data.txt", "exit\n"); });
+    at(kFrame);
+    EXPECT_EQ(seenInFrame, std::vector<std::string>{""}) << "not yet within the frame";
+    EXPECT_EQ(onDisk(), "first");
+    EXPECT_EQ(rt_->files().readLines("data.txt").lines, std::vector<std::string>{"first"});
+    window(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(at(2 * kFrame));
+    EXPECT_EQ(onDisk(), "exit");
+    EXPECT_EQ(rt_->files().pendingCommits(), 0u);
+}
+
 TEST_F(DesktopHostTest, TheMouseIsOneFingerAtContentPointsEvenOutsideTheWindow) {
     startHost();  // 600 x 600: scale 1.25, content from x 100
     record();
@@ -239,6 +266,19 @@ TEST_F(DesktopHostTest, AResizedWindowKeepsTheContentLetterboxed) {
     mouse(SDL_MOUSEBUTTONDOWN, {0, 240});
     at(2 * kFrame);
     EXPECT_EQ(touches_, std::vector<std::string>{"began 0,0"});
+}
+
+// The software renderer draws into the window's own surface: SDL is told not
+// to back that surface with a texture of an accelerated renderer, which
+// would load the GL driver for nothing.
+TEST_F(DesktopHostTest, TheSoftwareRendererKeepsTheWindowSurfaceOffTheGraphicsDriver) {
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    startHost();
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(host_->renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    ASSERT_NE(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "0");
 }
 
 TEST_F(DesktopHostTest, AScreenshotAfterTheLastFrameHoldsTheTestScene) {

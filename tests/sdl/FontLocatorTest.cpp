@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "SdlTestSupport.h"
+#include "support/TestName.h"
 #include "engine/Display.h"
 #include "engine/sdl/FontLocator.h"
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"notes", ""},   // not a font file
                       FontCase{"Folder", ""},  // not a file
                       FontCase{"", ""}, FontCase{"../system/Plain", ""}, FontCase{kSystemBold, "bold"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return test_support::testName(info.param.name); });
 
 TEST(FontLocator, BoldWithoutABoldSiblingIsEmboldenedFromTheRegularFont) {
     const auto dir = test::freshDir("fontsbold");

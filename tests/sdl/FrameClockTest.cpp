@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/sdl/FrameClock.h"
+#include "support/TestName.h"
 
 namespace engine::sdl {
 namespace {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         // keeping the phase: the next frame is due a whole step later.
         StepCase{"a stall is capped at four", {10'000, 10'999, 11'000}, {4, 0, 1}},
         StepCase{"a very long stall too", {3'600'000'000, 3'600'001'000}, {4, 1}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return test_support::testName(info.param.name); });
 
 TEST(FrameClock, ThirtyFramesInEverySecondForAnyCounterFrequency) {
     for (const std::uint64_t freq : {1000ull, 1'000'000ull, 1'000'000'000ull, 14'318'180ull}) {

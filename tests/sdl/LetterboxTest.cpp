@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, LetterboxTest,
                                            WindowCase{640, 960, 2, 0, 0},      // 2:3 at twice the size
                                            WindowCase{540, 960, 1.6875, 0, 75},  // the default: bands above and below
                                            WindowCase{600, 600, 1.25, 100, 0},   // square: bands left and right
-                                           WindowCase{1000, 480, 1, 340, 0}));
+                                           WindowCase{1000, 480, 1, 340, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace
 }  // namespace engine::sdl

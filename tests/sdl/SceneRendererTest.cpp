@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "SdlTestSupport.h"
+#include "support/TestName.h"
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/sdl/FontCache.h"
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Display& d) { rect(d, {}, -40, 240, 60, 60, {0, 0, 255}); },
                   {{-30, 240, 0, 0, 255}, {-75, 240, 0, 0, 0}},
                   true}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return test_support::testName(info.param.name); });
 
 class ImageDrawing : public ::testing::Test {
 protected:

@@ -1,7 +1,6 @@
 // The device profile, chosen from the platform name.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -67,14 +66,12 @@ TEST_F(DeviceProfile, UnknownKeysAndAnUncheckedProfileGiveNothing) {
 }
 
 TEST(DeviceProfileSettings, TheCommittedSettingsFileRepeatsTheStoreDefaults) {
-    const char* source = std::getenv("ZANDREL_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "ctest sets ZANDREL_SOURCE_DIR";
     // Declared empty here, so only the file can give them their values.
     engine::Log log;
     engine::Settings settings(log);
     settings.declare(DeviceController::kAndroidStoreKey, "");
     settings.declare(DeviceController::kIosStoreKey, "");
-    ASSERT_TRUE(settings.loadFile(std::filesystem::path(source) / "data" / "settings.ini"));
+    ASSERT_TRUE(settings.loadFile(std::filesystem::path(ZANDREL_SOURCE_DIR) / "data" / "settings.ini"));
     EXPECT_EQ(settings.get(DeviceController::kAndroidStoreKey), DeviceController::kAndroidStoreDefault);
     EXPECT_EQ(settings.get(DeviceController::kIosStoreKey), DeviceController::kIosStoreDefault);
 }

@@ -1,5 +1,6 @@
-// Until the enemy board and the enemy sprites are built, the scene's own
-// stand-in fills the slots from the sheet catalogue.
+// The scene's slots filled by the game's own enemy board and enemy sprites:
+// ten workers on the office board, a respawn in place of a point's sprite,
+// and a clear that leaves nothing of them behind.
 #include <gtest/gtest.h>
 
 #include "game/GameDisplayController.h"
@@ -8,7 +9,7 @@
 namespace zandrel::testing {
 namespace {
 
-TEST(SceneStandIn, TheOfficeBoardShowsTenWorkersWithTheirBacksTurnedAndClearsWithoutLeftovers) {
+TEST(SceneBoard, TheOfficeBoardShowsTenWorkersWithTheirBacksTurnedAndClearsWithoutLeftovers) {
     GameHarness h;
     GameDisplayController& scene = h.game().gameDisplayController();
     scene.displayGameBG();
@@ -28,8 +29,7 @@ TEST(SceneStandIn, TheOfficeBoardShowsTenWorkersWithTheirBacksTurnedAndClearsWit
 
     for (int n = 1; n <= 10; ++n) scene.removeEnemyHitarea(n);
     scene.removeAllEnemyDisplayed();
-    EXPECT_EQ(h.live("SceneStandIns").total(), 0);
-    EXPECT_EQ(h.live("SpriteController").sheets, 0);
+    EXPECT_EQ(h.live("SpriteController").total(), 0) << "bodies, HP bars and their sheets";
     scene.removeGameBG();
     EXPECT_EQ(h.live("GameDisplayController").total(), 0);
 }

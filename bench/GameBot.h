@@ -1,0 +1,76 @@
+#pragma once
+// A player for the benchmarks: the real game on the headless harness,
+// entered from the menu the way a player goes and played by a bot that stabs
+// turned backs and swipes across faces. Every engine frame it runs is timed
+// on the wall clock and noted with the part of the game it fell in. Saves
+// sync to disk between frames, as on the desktop, and are timed apart.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/headless/Harness.h"
+#include "shell/Game.h"
+
+namespace zandrel::bench {
+
+// One engine frame: its wall time and where the game was after it.
+struct FrameSample {
+    double ms = 0;
+    int floor = 0;
+    int phase = 0;      // FloorHold::Phase
+    bool lift = false;  // the lift screen was up
+    bool boss = false;  // a boss floor
+    int busy = 0;       // spawn points whose enemy is on the board
+};
+
+// "floor 4, starting, under the lift", "menu and select screens", ...
+std::string describe(const FrameSample& s);
+
+class GameBot {
+public:
+    explicit GameBot(std::uint64_t seed);
+    ~GameBot();
+    GameBot(const GameBot&) = delete;
+    GameBot& operator=(const GameBot&) = delete;
+
+    Game& game() { return *game_; }
+    const std::vector<FrameSample>& samples() const { return samples_; }
+    // Wall times of the saves' syncs run between frames.
+    const std::vector<double>& commits() const { return commits_; }
+    double gameMs() const;
+
+    // One engine frame, timed; then the saves it made reach the disk.
+    void frame();
+    // Frames until pred holds; false when maxFrames pass first.
+    bool until(const std::function<bool()>& pred, int maxFrames);
+    void tap(double x, double y);
+    void swipe(double x0, double y0, double x1, double y1, int steps);
+
+    // Starts the game and goes from the menu's start button through
+    // character select (the character at the front), mode select (0 the
+    // first mode) and stage select (the first stage) into the run, until its
+    // first floor is played.
+    bool enterRun(int mode);
+    // While a floor is played: a stab for the first turned back, a swipe
+    // across the first face, front rows first. Otherwise, or without a risen
+    // enemy, one frame passes.
+    void move();
+    bool atMenu();
+
+private:
+    int busySlots() const;
+
+    engine::Harness h_;
+    std::unique_ptr<Game> game_;
+    std::vector<FrameSample> samples_;
+    std::vector<double> commits_;
+};
+
+// The frames' wall times of several identical runs, frame by frame, as the
+// fastest of them: other work on the machine only ever adds time. Runs that
+// did not take the same frames give an empty result.
+std::vector<FrameSample> fastestOf(const std::vector<std::vector<FrameSample>>& runs);
+
+}  // namespace zandrel::bench
