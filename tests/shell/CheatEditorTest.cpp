@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -247,8 +246,7 @@ TEST_F(CheatEditor, TheAccessNumbersAreSettingsThatNeverReachTheLog) {
 }
 
 TEST(CheatSettings, TheCommittedSettingsFileRepeatsTheAccessDefaults) {
-    const char* source = std::getenv("ZANDREL_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "ctest sets ZANDREL_SOURCE_DIR";
+    const char* source = ZANDREL_SOURCE_DIR;  // set by the build, so the test also runs by hand
     engine::Log log;
     engine::Settings settings(log);
     settings.declare(CheatController::kAccessCount1Setting, "", true);

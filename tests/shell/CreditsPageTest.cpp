@@ -2,7 +2,6 @@
 // nothing else; the two top corners take no taps.
 #include "MenuPagesFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Settings.h"
@@ -52,8 +51,7 @@ TEST_F(CreditsPage, TheTopCornersTakeNoTaps) {
 }
 
 TEST(CreditsSettings, TheCommittedSettingsFileRepeatsThePortalDefault) {
-    const char* source = std::getenv("ZANDREL_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "ctest sets ZANDREL_SOURCE_DIR";
+    const char* source = ZANDREL_SOURCE_DIR;  // set by the build, so the test also runs by hand
     engine::Log log;
     engine::Settings settings(log);
     settings.declare(CreditsController::kPortalSetting, "");
