@@ -87,9 +87,11 @@ AwardPopup TrophyDisplayController::build(const std::string& picture, double w, 
         nameplate->x = 160;
         nameplate->y = 337;
         const ShadowText name = game_.displayController().setTextShadow(front_, plate.name, kNameSize, 160, 346, "center");
+        name.shadow->name = "awardNameShadow";
         name.main->name = "awardName";
     }
     popup.socialBtn = scope_.newButton(front_, "trophies/shareBtn.png", "trophies/shareBtnOver.png", 149, 45);
+    popup.socialBtn->name = "awardShare";
     popup.socialBtn->x = 82;
     popup.socialBtn->y = 450;
     auto sign = scope_.newImageRect(front_, "tutorial/tutContinueText.png", 90, 55);

@@ -38,10 +38,6 @@ public:
     void animUnlockCharPopout(engine::Handle<engine::Image> character);
     void animUnlockCharOut(engine::Handle<engine::Image> character);
 
-    // The layers of the pop-up on screen; empty handles between pop-ups.
-    engine::Handle<engine::Group> backLayer() const { return back_; }
-    engine::Handle<engine::Group> frontLayer() const { return front_; }
-
 private:
     // What a pop-up shows besides its picture: the plate and the name on it
     // (both empty for the unlocked character).
