@@ -86,7 +86,8 @@ AwardPopup TrophyDisplayController::build(const std::string& picture, double w, 
         nameplate->name = "awardPlate";
         nameplate->x = 160;
         nameplate->y = 337;
-        const ShadowText name = game_.displayController().setTextShadow(front_, plate.name, kNameSize, 160, 346, "center");
+        const ShadowText name =
+            game_.displayController().setTextShadow(front_, plate.name, kNameSize, 160, 346, "center");
         name.shadow->name = "awardNameShadow";
         name.main->name = "awardName";
     }

@@ -315,6 +315,28 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AwardHolds& t) { EXPECT_EQ(t.run().returnRoundCount(), 2); }}),
     CaseName{});
 
+// The clan trophy's close lets the floor go, and the countdown held with it
+// goes on from where it stood.
+TEST_F(AwardHolds, AClanTrophyOnTheBonusFloorHoldsTheCountdownUntilItsCloseLetsItGoOn) {
+    playBonusFloor();
+    if (HasFatalFailure()) return;
+    record().KILLTROPHY = 5;
+    record().CLANKILLS.BIMBO = 30;
+    h.advanceMs(2000);
+    kills().addStabCount();
+    ASSERT_EQ(picture(), "trophies/bimboBronze.png");
+    const int held = hud().returnBonusTimer();
+    ASSERT_GT(held, 0);
+    ASSERT_LT(held, game().constants().BONUS_TIME);
+    h.advanceMs(3000);
+    EXPECT_EQ(hud().returnBonusTimer(), held);
+    closePopupAndWait();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(hud().returnBonusTimer(), held - 2) << "from its value, in the frame of the resume";
+    h.advanceMs(1000);
+    EXPECT_EQ(hud().returnBonusTimer(), held - 62);
+}
+
 // ---- Share button ---------------------------------------------------------------------
 
 TEST_F(AwardTest, TheShareButtonServesOnceAndThePopUpStaysOpen) {

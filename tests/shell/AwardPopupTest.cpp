@@ -201,7 +201,8 @@ TEST_P(AwardPopupShows, ThePictureThePlateAndTheName) {
     ASSERT_TRUE(popupShown());
     EXPECT_EQ(picture(), c.picture);
     if (c.plate.empty()) {
-        EXPECT_EQ(frontContent(), (std::vector<std::string>{"awardTitle", "awardImage", "awardShare", "awardContinue"}));
+        EXPECT_EQ(frontContent(),
+                  (std::vector<std::string>{"awardTitle", "awardImage", "awardShare", "awardContinue"}));
         EXPECT_EQ(awardImage()->width(), 185);
         EXPECT_EQ(awardImage()->height(), 210);
         return;
