@@ -1,10 +1,12 @@
 #pragma once
-// The award pop-ups. Until they are built, a pop-up is a dimmed screen with
-// its two close areas, the award picture and the share button in their
-// places: its entrance only waits the 1200 ms after which the award service
-// wires its taps, and its exit the 800 ms after which the pop-up goes, every
+// The award pop-ups: the kill plaque, the clan trophy, the easter egg and the
+// unlocked character, each a dimmed screen with the award rays turning behind
+// its picture, its name plate, the share button and the continue sign. The
+// module builds a pop-up, pops it in and, once the award service has closed
+// it, shrinks and fades it out; at the end of the exit the pop-up goes, every
 // particle effect with it, and the award's sequence takes its next step with
-// the music back at the player's volume.
+// the music back at the player's volume. One pop-up exists at a time.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +39,17 @@ public:
     void animUnlockCharOut(engine::Handle<engine::Image> character);
 
 private:
-    AwardPopup build(const std::string& picture, double w, double h, engine::Handle<engine::Image> AwardPopup::*field);
-    void entrance(std::function<void()> setup);
-    void exit(std::function<void()> next);
+    // What a pop-up shows besides its picture: the plate and the name on it
+    // (both empty for the unlocked character).
+    struct Plate {
+        std::string picture;
+        std::string name;
+    };
+
+    AwardPopup build(const std::string& picture, double w, double h, engine::Handle<engine::Image> AwardPopup::*field,
+                     const Plate& plate);
+    void entrance(engine::Handle<engine::Image> image, std::function<void()> setup);
+    void exit(engine::Handle<engine::Image> image, std::function<void()> next);
     void removePopup();
 
     Game& game_;

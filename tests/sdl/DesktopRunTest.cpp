@@ -2,7 +2,7 @@
 // button through character, mode and stage select onto the first floor,
 // which mouse clicks and drags then win, every frame drawn in the window; a
 // lit skill button's cast; and the plaque a record one stab short of it earns
-// at the first stab, closed with a click.
+// at the first stab, shown over the dimmed floor and closed with a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "DesktopGameFixture.h"
 #include "engine/Files.h"
+#include "engine/Particles.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
@@ -171,9 +172,24 @@ TEST_F(DesktopAward, TheFirstStabHoldsTheFloorUnderThePlaqueAndAClickBringsAFres
     EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 0);
     EXPECT_EQ(game_->killsController().returnStabCount(), 1);
 
-    // Once it has settled, a click closes it and the floor rises afresh.
+    // Over the dimmed floor: the rays turning behind the plaque, its name on
+    // the plate, the share button and the continue sign.
     ASSERT_TRUE(framesUntil([&] { return rt_->live("AchievementsController").listeners > 0; }, 60));
+    EXPECT_TRUE(named("awardDimmer").exists());
+    EXPECT_GT(rt_->particles().particleCount("rayEmitter"), 0);
+    const auto name = named("awardName").as<Text>();
+    ASSERT_TRUE(name.exists());
+    EXPECT_EQ(name->text(), "Slyvaner");
+    EXPECT_TRUE(named("awardShare").exists());
+    EXPECT_TRUE(named("awardContinue").exists());
+
+    // A click closes it with its shrink and fade, and the floor rises afresh.
+    const auto cert = awards.returnAwardPopup()->cert;
+    const auto front = named("awardPopupFront");
     click({160, 300});
+    frames(12);
+    EXPECT_LT(cert->xScale, 1) << "shrinking";
+    EXPECT_LT(front->alpha(), 1) << "fading";
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
     EXPECT_FALSE(popupShown());
     EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 10);

@@ -139,5 +139,45 @@ TEST_F(AwardEggs, TheStoryEggUnwiresOnlyTheTabBarAndItsCloseWiresItAgain) {
     EXPECT_EQ(menu().returnMenuState(), "home");
 }
 
+// The pager's touch area lies under the page's pictures; a probe stands in
+// for it here and counts what reaches it. While the egg's pop-up is up,
+// neither a swipe across it nor its close tap gets through.
+TEST_F(AwardEggs, NoTouchOnTheStoryEggsPopUpReachesThePageBeneath) {
+    startToMenu();
+    if (HasFatalFailure()) return;
+    settle();
+    h.tap(220, 450);  // the story tab
+    settle();
+    ASSERT_EQ(menu().returnMenuState(), "story");
+    engine::Scope page(h.rt(), "StoryPageProbe");
+    auto area = page.newRect({}, 160, 240, 320, 480);
+    area->setFillColor(0, 0, 0, 0);
+    int touches = 0, taps = 0;
+    page.onTouch(area, "probe", [&](const engine::TouchEvent&) {
+        ++touches;
+        return engine::Result::Stop;
+    });
+    page.onTap(area, "probe", [&](const engine::TapEvent&) {
+        ++taps;
+        return engine::Result::Stop;
+    });
+    record().STORY_READ = 1;
+    awards().checkStoryReadEggAchievements();
+    ASSERT_EQ(picture(), "trophies/easter3.png");
+
+    h.swipe(280, 240, 40, 240);  // during its entrance
+    ASSERT_TRUE(h.runUntil([&] { return popupListening(); }, 60));
+    h.swipe(40, 300, 300, 300);
+    h.swipe(40, 455, 300, 455);  // along the bottom, over the share button and the continue sign
+    EXPECT_TRUE(popupShown()) << "a swipe is no close tap";
+    closePopupAndWait();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(taps, 0) << "the close tap was the pop-up's alone";
+
+    h.swipe(280, 240, 40, 240);
+    EXPECT_GT(touches, 0) << "the page takes touches again once the pop-up has gone";
+}
+
 }  // namespace
 }  // namespace zandrel::testing

@@ -1,16 +1,20 @@
 // Awards during play: the stab that earns a plaque holds the floor under its
 // pop-up with the music lowered, and the floor comes back once with a fresh
-// board when the last pop-up of that kill has gone; overlapping holds (the
-// combo-skill tutorial, a skill's restart, the bonus countdown at 0, the kill
-// that reaches the target) still resume the floor once; the share button
-// serves once.
+// board when the last pop-up of that kill has gone; a plaque and a clan
+// trophy of one kill come one after the other; a pop-up's close ends the ice
+// fog; overlapping holds (the combo-skill tutorial, a skill's restart, the
+// bonus countdown at 0, the kill that reaches the target) still resume the
+// floor once; the share button serves once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AwardsFixture.h"
+#include "engine/Particles.h"
+#include "game/ClanSkillFixture.h"
 #include "game/EnemyController.h"
 #include "game/GameDisplayController.h"
 #include "game/HUDController.h"
@@ -101,37 +105,82 @@ TEST_F(AwardFromMenu, TheHundredthStabHoldsTheFloorUnderThePlaqueUntilItsClose) 
 
 // ---- Two awards of one kill ------------------------------------------------------------
 
-TEST_F(AwardTest, APlaqueAndAClanTrophyOfOneKillHoldTheFloorOnceAndResumeItOnce) {
+// The plaque's pop-up first; the clan trophy's is built only once the
+// plaque's layers are gone, enters at the player's volume and lowers it when
+// it listens; the floor is held throughout and comes back once.
+TEST_F(AwardFromMenu, APlaqueAndAClanTrophyOfOneKillComeOneAfterTheOtherAndTheFloorComesBackOnce) {
     record().STABS = 99;
     record().CLANKILLS.OLDBIRD = 30;
-    playFloor(1);
-    const auto from = mark();
-    kills().addStabCount();
+    game().loadDataController().saveData();
+    game().start();
+    startEasyOfficeRunFromMenu();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 20));
+    const double player = playerMusic();
+    ASSERT_GT(player, 0.1);
+    const int before = resumes();
+    ASSERT_TRUE(stabATurnedBack());
     ASSERT_EQ(picture(), "trophies/plaque1.png");
+    const auto plaque = awardImage();
+    const auto plaqueLayers = std::vector{popupBack(), popupFront()};
     closePopup();
     if (HasFatalFailure()) return;
-    const auto plaque = awardImage();
-    ASSERT_TRUE(h.runUntil([&] { return !plaque.exists(); }, 60));
-    // The clan trophy's pop-up comes in the plaque's last frame, at the player's volume.
-    EXPECT_EQ(picture(), "trophies/oldbirdBronze.png");
-    EXPECT_EQ(music(), playerMusic());
-    EXPECT_TRUE(awardHeld());
-    EXPECT_EQ(resumesSince(from), 0);
-    EXPECT_EQ(board().returnEnemyRecordCount(), 0);
-    ASSERT_TRUE(h.runUntil([&] { return popupListening(); }, 60));
+
+    for (int frame = 0; frame < 60 && picture() != "trophies/oldbirdBronze.png"; ++frame) {
+        h.advanceFrames(1);
+        EXPECT_LE(h.findAll("awardPopupBack").size(), 1u) << "one pop-up at a time";
+    }
+    ASSERT_EQ(picture(), "trophies/oldbirdBronze.png");
+    EXPECT_FALSE(plaque.exists());
+    for (const auto& layer : plaqueLayers) EXPECT_FALSE(layer.exists()) << "the plaque's layers went first";
+    EXPECT_NE(popupBack(), plaqueLayers[0]);
+    const double built = h.now();
+    while (!popupListening() && h.now() - built < kPopupEntranceMs + kFrameMs) {
+        EXPECT_EQ(music(), player) << "at the player's volume " << h.now() - built << " ms into its entrance";
+        EXPECT_TRUE(awardHeld());
+        EXPECT_EQ(board().returnEnemyRecordCount(), 0);
+        h.advanceFrames(1);
+    }
+    ASSERT_TRUE(popupListening());
     EXPECT_DOUBLE_EQ(music(), 0.1);
+    EXPECT_EQ(resumes(), before);
 
     closePopupAndWait();
     if (HasFatalFailure()) return;
     EXPECT_FALSE(awards().returnPendingClanTrophy().has_value());
+    EXPECT_EQ(resumes(), before + 1);
     h.advanceMs(3000);
-    EXPECT_EQ(resumesSince(from), 1);
-    EXPECT_EQ(countSince(from, "KillsController: stopKillsCheck"), 1) << "one freeze";
+    EXPECT_EQ(resumes(), before + 1);
     EXPECT_TRUE(run().floorHold().running());
-    EXPECT_EQ(music(), playerMusic());
-    const PlayerData file = saved();
-    EXPECT_EQ(file.KILLTROPHY, 1);
-    EXPECT_EQ(file.CLANKILLTROPHY.OLDBIRD, 1);
+    EXPECT_EQ(music(), player);
+    LoadDataController file(game());
+    file.loadDataFile();
+    EXPECT_EQ(file.data().KILLTROPHY, 1);
+    EXPECT_EQ(file.data().CLANKILLTROPHY.OLDBIRD, 1);
+}
+
+// ---- Under the ice fog -------------------------------------------------------------------
+
+// Old Bird is stage 2 of Shadow's easy run; with the pick 5 the fill's old
+// bird stands at a point that rises first, and his attack raises the wall.
+class AwardUnderTheFog : public WithAwards<ClanSkillTest> {};
+
+TEST_F(AwardUnderTheFog, APlaqueWonUnderTheIceFogEndsTheFogWhenItGoes) {
+    playScripted(4, std::vector<std::string>(10, "back"), 5);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(h.runUntil([&] { return skills().returnIceWallState() == Wall::Standing; }, 30 * 5));
+    ASSERT_TRUE(fogRunning());
+    record().STABS = 99 - kills().returnStabCount();
+    kills().addStabCount();
+    ASSERT_EQ(picture(), "trophies/plaque1.png");
+    h.advanceMs(2000);
+    EXPECT_TRUE(fogRunning()) << "the fog goes on under the pop-up";
+    closePopup();
+    if (HasFatalFailure()) return;
+    const auto layer = popupBack();
+    ASSERT_TRUE(h.runUntil([&] { return !layer.exists(); }, 60));
+    EXPECT_FALSE(h.rt().particles().emitter("iceFogEmitter").exists()) << "gone with the pop-up";
+    EXPECT_FALSE(h.rt().particles().emitter("rayEmitter").exists());
 }
 
 // ---- Holds that overlap an award ---------------------------------------------------------
@@ -266,6 +315,28 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AwardHolds& t) { EXPECT_EQ(t.run().returnRoundCount(), 2); }}),
     CaseName{});
 
+// The clan trophy's close lets the floor go, and the countdown held with it
+// goes on from where it stood.
+TEST_F(AwardHolds, AClanTrophyOnTheBonusFloorHoldsTheCountdownUntilItsCloseLetsItGoOn) {
+    playBonusFloor();
+    if (HasFatalFailure()) return;
+    record().KILLTROPHY = 5;
+    record().CLANKILLS.BIMBO = 30;
+    h.advanceMs(2000);
+    kills().addStabCount();
+    ASSERT_EQ(picture(), "trophies/bimboBronze.png");
+    const int held = hud().returnBonusTimer();
+    ASSERT_GT(held, 0);
+    ASSERT_LT(held, game().constants().BONUS_TIME);
+    h.advanceMs(3000);
+    EXPECT_EQ(hud().returnBonusTimer(), held);
+    closePopupAndWait();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(hud().returnBonusTimer(), held - 2) << "from its value, in the frame of the resume";
+    h.advanceMs(1000);
+    EXPECT_EQ(hud().returnBonusTimer(), held - 62);
+}
+
 // ---- Share button ---------------------------------------------------------------------
 
 TEST_F(AwardTest, TheShareButtonServesOnceAndThePopUpStaysOpen) {
@@ -281,6 +352,8 @@ TEST_F(AwardTest, TheShareButtonServesOnceAndThePopUpStaysOpen) {
     const auto button = awards().returnAwardPopup()->socialBtn;
     h.tap(82, 450);
     h.tap(82, 450);  // within the button's 100 ms shrink
+    EXPECT_GT(button->xScale, 0.1) << "still shrinking";
+    EXPECT_LT(button->xScale, 1);
     int logins = 0;
     for (const auto& line : h.logLines())
         if (line.rfind("SocialController: ", 0) == 0) {

@@ -1,10 +1,12 @@
 #pragma once
 // The award pop-ups in reach of a run's fixture or a menu road's: the pop-up
-// on screen and its picture, a close tap once it listens, the music
-// channel's level and the floor's award hold.
+// on screen, its layers and its picture, taps released at a moment of its
+// entrance, a close tap once it listens, the music channel's level and the
+// floor's award hold.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "framing/SelectFixture.h"
@@ -31,9 +33,30 @@ public:
         return {};
     }
     bool popupShown() { return awardImage().exists(); }
+    // The pop-up's back layer (dimmer and close areas) and front layer.
+    engine::Handle<engine::Group> popupBack() { return this->h.find("awardPopupBack").template as<engine::Group>(); }
+    engine::Handle<engine::Group> popupFront() { return this->h.find("awardPopupFront").template as<engine::Group>(); }
+    // The names of what the front layer shows, bottom first.
+    std::vector<std::string> frontContent() {
+        std::vector<std::string> out;
+        auto front = popupFront();
+        for (int i = 1; i <= front->numChildren(); ++i) out.push_back(front->child(i)->name);
+        return out;
+    }
     std::string picture() { return popupShown() ? awardImage()->path : ""; }
     // The pop-up's close areas and share button listen.
     bool popupListening() { return this->h.live("AchievementsController").listeners > 0; }
+
+    // A tap whose finger lifts after the last frame shown at or before `ms`
+    // after `from`: like a player's, its release reaches the game in the
+    // next frame's input.
+    void tapReleasedAt(double from, double ms, double x, double y) {
+        while (this->h.now() + 2 * kFrameMs <= from + ms + 1e-6) this->h.advanceFrames(1);
+        this->h.touch("began", x, y);
+        this->h.advanceFrames(1);
+        this->h.touch("ended", x, y);
+        this->h.advanceFrames(1);
+    }
 
     // Waits for the pop-up to listen, then taps its main close area.
     void closePopup() {
