@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/System.h"
+#include "shell/AchievementsController.h"
 
 namespace {
 
@@ -20,7 +21,12 @@ constexpr const char* kEggCheckLog = "story egg checked";
 std::string picture(int page) { return "story/page" + std::to_string(page) + ".png"; }
 
 struct StoryPage : MenuPages {
-    StoryPage() { openTab(kStoryTabX); }
+    // The story's egg is won already, so its pop-up never covers the pager
+    // on a walk past page 9; the egg's own arrival is tested on its own.
+    StoryPage() {
+        data().EASTEREGG.EGG3 = 1;
+        openTab(kStoryTabX);
+    }
     // The current picture in the middle, its neighbours just off-screen on
     // either side, 340 points away.
     void expectAtRest() {
@@ -172,7 +178,7 @@ TEST_F(StoryPage, TheWindowHoldsTheCurrentPageAndItsNeighboursOnly) {
     const auto& dots = game.infoController().storyView()->pagination;
     int most = 0;
     for (int target : {10, 1}) {
-        while (page() != target) {
+        for (int guard = 0; page() != target && guard < 20; ++guard) {
             swipePager(page() < target ? -60 : 60);
             for (int f = 0; f < 15; ++f) {
                 h.advanceFrames(1);
@@ -243,6 +249,24 @@ TEST_F(StoryPage, TheFirstArrivalAtPage9MarksTheStoryReadAfter410Ms) {
     turnAndSettle(-60);
     EXPECT_EQ(page(), 9);
     EXPECT_EQ(logCount(kEggCheckLog), 1);
+}
+
+// On a record without the egg, the first arrival brings its pop-up, whose
+// dimmer then takes the swipes meant for the pager.
+TEST_F(StoryPage, OnAFreshRecordTheFirstArrivalAtPage9BringsTheEggPopUp) {
+    data().EASTEREGG.EGG3 = 0;
+    turnTo(8);
+    swipePager(-60);
+    h.advanceMs(400);
+    zandrel::AchievementsController& awards = game.achievementsController();
+    EXPECT_FALSE(awards.returnAwardPopup().has_value());
+    h.advanceFrames(1);
+    ASSERT_TRUE(awards.returnAwardPopup().has_value());
+    EXPECT_EQ(awards.returnAwardKind(), "egg3");
+    EXPECT_EQ(saved().EASTEREGG.EGG3, 1);
+    h.advanceMs(1500);  // settled and listening
+    turnAndSettle(-60);
+    EXPECT_EQ(page(), 9) << "the pop-up's dimmer takes the swipe";
 }
 
 TEST_F(StoryPage, LeavingPage9BeforeItsStepLeavesTheStoryUnreadUntilTheNextVisit) {
