@@ -1,5 +1,7 @@
 #include "boss/BossController.h"
 
+#include <vector>
+
 #include "game/GameController.h"
 #include "shell/Game.h"
 
@@ -19,7 +21,15 @@ void BossController::removeBossListerners() {}
 
 void BossController::removeBossLvl() {}
 
-int BossController::returnBossAtkDmg() const { return 0; }
+// Floor 6 is boss order 1, floor 9 order 2, ...; nothing off boss floors.
+int BossController::returnBossAtkDmg() const {
+    GameController& run = game_.gameController();
+    const std::vector<int>& stageEnds = run.returnBossLvls();
+    const auto& damage = game_.constants().BOSS_ATTACK_DMG;
+    for (std::size_t i = 1; i < stageEnds.size() && i <= damage.size(); ++i)
+        if (stageEnds[i] == run.returnRoundCount()) return damage[i - 1];
+    return 0;
+}
 
 void BossController::removeFinishHimBG() {}
 
