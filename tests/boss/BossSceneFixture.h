@@ -14,8 +14,10 @@
 #include "engine/AudioRecorder.h"
 #include "framing/CharacterController.h"
 #include "framing/CharacterDisplayController.h"
+#include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/HUDController.h"
+#include "game/KillsController.h"
 #include "game/SkillsController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
@@ -65,6 +67,25 @@ public:
         run().startGameScreen(f.floor);
         untilRoom(f.floor);
         ASSERT_EQ(run().returnBossType(), f.boss);
+    }
+    // Starts the run on a floor that is played, and waits for its play.
+    void play(const BossFloor& f) {
+        choose(f.character);
+        run().setupGameDifficulty(f.mode);
+        run().setupGameScreen();
+        run().startGameScreen(f.floor);
+        untilPlayed(f.floor);
+    }
+    void untilPlayed(int floor) {
+        const bool playing = h.runUntil(
+            [&] { return run().returnRoundCount() == floor && run().floorHold().running(); }, 30 * 30);
+        ASSERT_TRUE(playing) << "floor " << floor << " never got under way";
+    }
+    // Kills the played floor's target.
+    void winFloor() {
+        const int floor = run().returnRoundCount();
+        const int target = game().enemyController().returnCurrEnemySet(floor) == 1 ? 40 : 50;
+        for (int i = 0; i < target; ++i) game().killsController().addStabCount();
     }
     // The lift shows the floor's room as it arrives; the fight's stand-in
     // wins the floor 1.5 s later and the run rides on.
