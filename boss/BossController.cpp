@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "boss/BossDisplayController.h"
 #include "game/GameController.h"
 #include "shell/Game.h"
 
@@ -19,7 +20,8 @@ void BossController::resumeBossLvl() {}
 
 void BossController::removeBossListerners() {}
 
-void BossController::removeBossLvl() {}
+// A scene someone built goes with the level.
+void BossController::removeBossLvl() { game_.bossDisplayController().removeBossLvl(); }
 
 // Floor 6 is boss order 1, floor 9 order 2, ...; nothing off boss floors.
 int BossController::returnBossAtkDmg() const {

@@ -171,5 +171,15 @@ TEST_F(BossSceneTest, ASecondBuildTakesTheStandingSceneDownFirst) {
     EXPECT_EQ(h.live("BossDisplayController").total(), 0);
 }
 
+TEST_F(BossSceneTest, TheRunsEndTakesAStandingSceneDownWithTheLevel) {
+    game().loadDataController().data().CHARLOCKSTATE.OLDBIRD = 1;  // nothing to announce at the end
+    reach({"Shadow", "Easy", 12, "Pretender"});  // the run's last floor
+    build();
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 0; }, 30 * 20));
+    EXPECT_TRUE(scene().returnBossDisplayGroup().isNull());
+    EXPECT_EQ(h.live("BossDisplayController").total(), 0);
+    EXPECT_EQ(h.live("BossSpriteController").sheets, 0);
+}
+
 }  // namespace
 }  // namespace zandrel::testing
