@@ -11,8 +11,10 @@
 // Thrown objects, their glass cracks and the points pop-ups fly on the stage
 // above everything and end by their own timers, after a teardown too; an
 // object landing once the fight is gone or lost only disappears.
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "boss/BossSceneRecords.h"
@@ -95,10 +97,10 @@ private:
     static void put(engine::Handle<engine::Sprite> sprite, engine::Handle<engine::Group> layer, double x, double y,
                     const char* name);
     engine::Handle<engine::Sprite> makeBossForm(const std::string& form, const std::string& bossType);
-    // Removes what it is given and makes the image, if the layer stands.
-    engine::Handle<engine::Image> replaceImage(std::initializer_list<engine::Handle<engine::Image>> old,
-                                               engine::Handle<engine::Group> layer, const std::string& path,
-                                               double w, double h, double x, double y);
+    static void removeImages(std::initializer_list<engine::Handle<engine::Image>> images);
+    // Nothing, logged, once the scene is gone.
+    engine::Handle<engine::Image> makeInScene(engine::Handle<engine::Group> layer, std::string_view path, double w,
+                                              double h, double x, double y, const char* name);
     void land(engine::Handle<engine::Image> object, engine::Handle<engine::Group> thrownInto);
     std::string font1() const;
 

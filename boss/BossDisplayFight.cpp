@@ -1,7 +1,6 @@
 // What the fight shows in a standing scene: the state captions, the boss
 // sprite's forms, the finish-him background, the boss messages and the Old
 // Bird's restacking of his shells.
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -50,34 +49,27 @@ const Picture* numbered(const std::array<Picture, N>& list, std::optional<int> n
     return &list[static_cast<std::size_t>(*n - 1)];
 }
 
-struct BossPlaces {
-    engine::Point idle, attack;
-};
-
-// By boss in clan order. The Two-Face has no idle form, and the Shadow is
-// only ever asked for his attack form where his current sprite stands; both
-// fall back to the place the boss stands.
-constexpr std::array<BossPlaces, 6> kBossPlaces{{
-    {{160, 230}, {160, 230}},
-    {{160, 240}, {160, 240}},
-    {{160, 430}, {160, 430}},
-    {{160, 320}, {160, 320}},
-    {{160, 240}, {160, 240}},
-    {{150, 300}, {150, 300}},
+// Where each boss stands, by clan order: his idle and attack forms share
+// the place. The Two-Face has no idle form, and the Shadow's attack form is
+// only ever asked for where his current sprite stands.
+constexpr std::array<engine::Point, 6> kBossPlaces{{
+    {160, 230}, {160, 240}, {160, 430}, {160, 320}, {160, 240}, {150, 300},
 }};
 
 }  // namespace
 
-engine::Handle<engine::Image> BossDisplayController::replaceImage(
-    std::initializer_list<engine::Handle<engine::Image>> old, engine::Handle<engine::Group> layer,
-    const std::string& path, double w, double h, double x, double y) {
-    for (auto o : old) o->removeSelf();
-    if (path.empty()) return {};
+void BossDisplayController::removeImages(std::initializer_list<engine::Handle<engine::Image>> images) {
+    for (auto image : images) image->removeSelf();
+}
+
+engine::Handle<engine::Image> BossDisplayController::makeInScene(engine::Handle<engine::Group> layer,
+                                                                 std::string_view path, double w, double h,
+                                                                 double x, double y, const char* name) {
     if (!layer.exists()) {
-        scope_.log().line("BossDisplayController: no scene for " + path);
+        scope_.log().line("BossDisplayController: no scene for " + std::string(path));
         return {};
     }
-    return image(layer, path, w, h, x, y, "bossMsg");
+    return image(layer, std::string(path), w, h, x, y, name);
 }
 
 engine::Handle<engine::Image> BossDisplayController::updateBossStateText(const std::string& kind,
@@ -93,10 +85,9 @@ engine::Handle<engine::Image> BossDisplayController::updateBossStateText(const s
         const std::string& boss = run.returnBossType();
         picture = boss == C.CHAR_NAME2 || boss == C.CHAR_NAME5 ? &kFinishHer : &kFinishHim;
     }
-    if (!picture) return replaceImage({current}, hudLayer_, {}, 0, 0, 0, 0);
-    auto caption = replaceImage({current}, hudLayer_, std::string(picture->path), picture->w, picture->h,
-                                picture->x, picture->y);
-    caption->name = "stateText";
+    removeImages({current});
+    if (!picture) return {};
+    auto caption = makeInScene(hudLayer_, picture->path, picture->w, picture->h, picture->x, picture->y, "stateText");
     // The fight pops it in.
     caption->xScale = caption->yScale = 0.1;
     caption->setAlpha(0);
@@ -121,13 +112,11 @@ engine::Handle<engine::Sprite> BossDisplayController::displayBossSprite(
     }
     const std::string& bossType = game_.gameController().returnBossType();
     const auto names = game_.constants().charNames();
-    const auto boss = std::find(names.begin(), names.begin() + kBossPlaces.size(), bossType);
-    const BossPlaces places =
-        boss != names.begin() + kBossPlaces.size() ? kBossPlaces[static_cast<std::size_t>(boss - names.begin())]
-                                                   : BossPlaces{{160, 240}, {160, 240}};
+    engine::Point at{160, 240};
+    for (std::size_t i = 0; i < kBossPlaces.size(); ++i)
+        if (names[i] == bossType) at = kBossPlaces[i];
     // Read first: the reference is usually the sprite the new one replaces,
     // and it goes with its sheet as the new one is made.
-    engine::Point at = form == "idle" ? places.idle : places.attack;
     if (form == "attack" && reference.exists()) at = {reference->x, reference->y};
     if (form == "hitAndDeath") at = {160, 840};
 
@@ -147,23 +136,23 @@ engine::Handle<engine::Sprite> BossDisplayController::displayBossSprite(
 
 engine::Handle<engine::Image> BossDisplayController::displayFinishHimBG() {
     // Over the boss room exactly, below the rays and the back sprite.
-    auto bg = replaceImage({}, objectLayer_, "inGame/bossBG/finishBg1.png", 320, 390, 160, 285);
-    bg->name = "finishBG";
-    return bg;
+    return makeInScene(objectLayer_, "inGame/bossBG/finishBg1.png", 320, 390, 160, 285, "finishBG");
 }
 
 engine::Handle<engine::Image> BossDisplayController::displayOldBirdMsg(engine::Handle<engine::Image> current,
                                                                        std::optional<int> number) {
+    removeImages({current});
     const Picture* p = numbered(kOldBirdMsgs, number);
-    if (!p) return replaceImage({current}, objectLayer_, {}, 0, 0, 0, 0);
-    return replaceImage({current}, objectLayer_, std::string(p->path), p->w, p->h, p->x, p->y);
+    if (!p) return {};
+    return makeInScene(objectLayer_, p->path, p->w, p->h, p->x, p->y, "bossMsg");
 }
 
 engine::Handle<engine::Image> BossDisplayController::displayTwoFaceMsg(engine::Handle<engine::Image> current,
                                                                        std::optional<int> number) {
+    removeImages({current});
     const Picture* p = numbered(kTwoFaceMsgs, number);
-    if (!p) return replaceImage({current}, objectLayer_, {}, 0, 0, 0, 0);
-    auto msg = replaceImage({current}, objectLayer_, std::string(p->path), p->w, p->h, p->x, p->y);
+    if (!p) return {};
+    auto msg = makeInScene(objectLayer_, p->path, p->w, p->h, p->x, p->y, "bossMsg");
     // Beneath the room and the clock.
     msg->toBack();
     return msg;
@@ -173,10 +162,11 @@ engine::Handle<engine::Image> BossDisplayController::displayPretenderMsg(engine:
                                                                          std::optional<int> msgNumber,
                                                                          engine::Handle<engine::Image> currentState,
                                                                          std::optional<int> stateNumber) {
+    removeImages({currentMsg, currentState});
     const Picture* p = numbered(kPretenderMsgs, msgNumber);
     if (!p) p = numbered(kPretenderStates, stateNumber);
-    if (!p) return replaceImage({currentMsg, currentState}, hudLayer_, {}, 0, 0, 0, 0);
-    return replaceImage({currentMsg, currentState}, hudLayer_, std::string(p->path), p->w, p->h, p->x, p->y);
+    if (!p) return {};
+    return makeInScene(hudLayer_, p->path, p->w, p->h, p->x, p->y, "bossMsg");
 }
 
 void BossDisplayController::sortOldBirdObj() {
