@@ -1,5 +1,8 @@
 #include "boss/BossController.h"
 
+#include <vector>
+
+#include "boss/BossDisplayController.h"
 #include "game/GameController.h"
 #include "shell/Game.h"
 
@@ -17,9 +20,18 @@ void BossController::resumeBossLvl() {}
 
 void BossController::removeBossListerners() {}
 
-void BossController::removeBossLvl() {}
+// A scene someone built goes with the level.
+void BossController::removeBossLvl() { game_.bossDisplayController().removeBossLvl(); }
 
-int BossController::returnBossAtkDmg() const { return 0; }
+// Floor 6 is boss order 1, floor 9 order 2, ...; nothing off boss floors.
+int BossController::returnBossAtkDmg() const {
+    GameController& run = game_.gameController();
+    const std::vector<int>& stageEnds = run.returnBossLvls();
+    const auto& damage = game_.constants().BOSS_ATTACK_DMG;
+    for (std::size_t i = 1; i < stageEnds.size() && i <= damage.size(); ++i)
+        if (stageEnds[i] == run.returnRoundCount()) return damage[i - 1];
+    return 0;
+}
 
 void BossController::removeFinishHimBG() {}
 

@@ -1,6 +1,7 @@
 #pragma once
 // The boss fights. Until they are built, a boss floor is won as soon as it
-// starts; no boss hits the player and a fight's close does nothing.
+// starts; a fight's close only takes down a boss scene, should one stand,
+// and a boss's hit costs the damage of the floor's boss order.
 #include <string>
 
 #include "engine/Scope.h"
