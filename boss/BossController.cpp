@@ -17,7 +17,8 @@ void BossController::resumeBossLvl() {}
 
 void BossController::removeBossListerners() {}
 
-void BossController::removeBossLvl() {}
+// Noted, so that the level's teardown can be followed.
+void BossController::removeBossLvl() { scope_.log().line("BossController: removeBossLvl"); }
 
 int BossController::returnBossAtkDmg() const { return 0; }
 
