@@ -1,5 +1,7 @@
 #include "framing/StoryController.h"
 
+#include <string>
+
 #include "boss/BossController.h"
 #include "engine/Analytics.h"
 #include "framing/CharacterController.h"

@@ -8,7 +8,6 @@
 // floor's tutorial gate. Each touch acts once: its listener goes before it
 // acts and comes back only when the next animation is done.
 #include <optional>
-#include <string>
 
 #include "engine/Scope.h"
 #include "framing/StoryScreen.h"

@@ -3,7 +3,6 @@
 // sequence. Each sequence fills only its own fields.
 #include "engine/DisplayObject.h"
 #include "engine/Handle.h"
-#include "engine/Sprites.h"
 
 namespace zandrel {
 

@@ -43,7 +43,8 @@ public:
     // What the level's modules still hold.
     std::string levelLeft() {
         std::string out;
-        for (const char* owner : {"GameDisplayController", "HUDSpriteController", "HUDController", "SpriteController"}) {
+        for (const char* owner :
+             {"GameDisplayController", "HUDSpriteController", "HUDController", "SpriteController"}) {
             const engine::LiveCounts l = h.live(owner);
             out += std::string(owner) + " " + std::to_string(l.objects) + "/" + std::to_string(l.timers) + "/" +
                    std::to_string(l.tweens) + "/" + std::to_string(l.listeners) + "/" + std::to_string(l.sheets) +

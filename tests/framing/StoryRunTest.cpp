@@ -59,8 +59,12 @@ TEST_P(FloorStories, EachFloorOpensWithItsStoryOrNone) {
         const Shows expected = listed == row.shows.end() ? Shows::Nothing : listed->second;
         EXPECT_EQ(seen.opening, expected == Shows::Opening);
         EXPECT_EQ(seen.intro, expected == Shows::Intro);
-        if (expected == Shows::Opening) EXPECT_FALSE(seen.lift) << "no lift before the first floor";
-        if (expected == Shows::Intro) EXPECT_TRUE(seen.introAfterLift) << "the intro comes once the lift has gone";
+        if (expected == Shows::Opening) {
+            EXPECT_FALSE(seen.lift) << "no lift before the first floor";
+        }
+        if (expected == Shows::Intro) {
+            EXPECT_TRUE(seen.introAfterLift) << "the intro comes once the lift has gone";
+        }
         // A boss floor, won as it starts, has already handed over.
         if (floor < row.lastFloor && run().returnRoundCount() == floor) playToNextFloor();
         if (HasFatalFailure()) return;
