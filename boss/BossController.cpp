@@ -20,8 +20,12 @@ void BossController::resumeBossLvl() {}
 
 void BossController::removeBossListerners() {}
 
-// A scene someone built goes with the level.
-void BossController::removeBossLvl() { game_.bossDisplayController().removeBossLvl(); }
+// Noted, so that the level's teardown can be followed; a scene someone
+// built goes with the level.
+void BossController::removeBossLvl() {
+    scope_.log().line("BossController: removeBossLvl");
+    game_.bossDisplayController().removeBossLvl();
+}
 
 // Floor 6 is boss order 1, floor 9 order 2, ...; nothing off boss floors.
 int BossController::returnBossAtkDmg() const {

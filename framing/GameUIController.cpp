@@ -1,7 +1,7 @@
 #include "framing/GameUIController.h"
 
+#include "framing/StoryController.h"
 #include "game/GameController.h"
-#include "shell/AchievementsController.h"
 #include "shell/MenuController.h"
 #include "shell/Game.h"
 
@@ -19,11 +19,10 @@ void GameUIController::setStarRatingScore(long long staminaScore, long long time
 
 void GameUIController::starRatingScreen() {
     GameController& run = game_.gameController();
-    // The last floor's board stands for the ending story, whose last touch
-    // settles the run and announces an earned character.
+    // The last floor's board settles the run and leaves for the ending.
     if (run.returnRoundCount() >= run.returnTotalLvls()) {
         run.calScores();
-        game_.achievementsController().unlockCharAchievements();
+        game_.storyController().playerClanEndStory();
         return;
     }
     run.setupCurrentRound();

@@ -1,7 +1,7 @@
 #pragma once
 // The level-end boards. Until they are built, a won floor goes straight to
 // the next one, a lost run straight back to the menu, and a finished run to
-// its character announcement.
+// its ending story.
 #include <string>
 
 #include "engine/Scope.h"

@@ -24,10 +24,13 @@ const std::vector<std::string> kCloseCalls{"removeAllEmitters", "removeStoryDisp
 
 class ClanIntro : public FigureTest {
 protected:
-    // Makes the clan's figure, as the intro's display does, and starts it;
-    // returns the time it started.
+    // Builds the clan's intro with its figure, as the story module does, and
+    // starts the figure; returns the time it started.
     double playIntro(const std::string& clan) {
-        watched = figures().createIntroEnemyClanSprites(clan).sprite;
+        StoryDisplayController& story = game().storyDisplayController();
+        const StoryScreen screen = story.displayIntroClanStory(clan);
+        story.animIntroClanStoryIn(screen);
+        watched = screen.clanChar;
         const double start = h.now();
         game().hudSpriteController().animIntroEnemyClanSprites(watched);
         return start;
@@ -36,7 +39,6 @@ protected:
 
 TEST_F(ClanIntro, EndsAt1600ShrinksTo001By1800AndThenClosesInOrder) {
     startRun();
-    showIntroSurroundings();
     const double start = playIntro(charName(1));
     EXPECT_TRUE(sprites().isPlaying(watched));
     EXPECT_EQ(sprites().sequence(watched), "introAnim");
@@ -147,7 +149,7 @@ TEST_P(IntroAfterTeardown, TakesOnlyItsFigureAway) {
     h.advanceMs(3000);
     EXPECT_TRUE(calls->calls.empty());
     EXPECT_TRUE(raysShown());
-    EXPECT_EQ(storyObjects(), 1);
+    EXPECT_TRUE(storyShown());
     EXPECT_EQ(h.live("SpriteGameUIController").total(), 0);
 }
 

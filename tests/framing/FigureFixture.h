@@ -17,6 +17,7 @@
 #include "framing/CharacterController.h"
 #include "framing/FigureNeighbours.h"
 #include "framing/SpriteGameUIController.h"
+#include "framing/StoryDisplayController.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
@@ -24,6 +25,7 @@
 #include "shell/LoadDataController.h"
 #include "shell/ParticlesController.h"
 #include "support/GameHarness.h"
+#include "support/StoryTaps.h"
 
 namespace zandrel::testing {
 
@@ -129,12 +131,15 @@ public:
     }
 
     // A run under way, as the select screens start it: an easy run on its
-    // first floor, whose lead-in is playing.
+    // first floor, its opening story tapped away and its lead-in playing.
     void startRun() {
         game().characterController().characterScreen();
         game().gameController().setupGameDifficulty("Easy");
         game().gameController().setupGameScreen();
         game().gameController().startGameScreen(1);
+        ASSERT_TRUE(tapStoryOn(h)) << "the opening story never listened";
+        ASSERT_TRUE(h.runUntil([&] { return !game().storyDisplayController().storyLayer().exists(); }, 30))
+            << "the opening story never left";
         ASSERT_NE(game().gameController().floorHold().phase(), FloorHold::Phase::Gone);
     }
     // The level screen's teardown, as the stage list's back button runs it.
@@ -148,26 +153,23 @@ public:
         game().gameController().resetAllGameVars();
     }
 
-    // What the intro's display puts up around the figure: the speed-line
-    // rays in a skill particle layer and the band picture in the story layer.
+    // What stands around the figure: the speed-line rays in a skill particle
+    // layer and a picture in the story layer.
     void showIntroSurroundings() {
         ParticlesController& particles = game().particlesController();
         particles.createParticleGroup(ParticlesController::kSkillLayer);
         particles.displaySkillBGLineRays();
         particles.playSkillBGLineRays();
-        story_.newImageRect({}, "story/introAnimBG.png", 320, 222)->name = "introBand";
+        game().storyDisplayController().displayPlayerClanStartStory(charName(2));
     }
     bool raysShown() { return h.rt().particles().emitter("skillBGLineEmitter").exists(); }
+    bool storyShown() { return game().storyDisplayController().storyLayer().exists(); }
     int storyObjects() { return h.live("StoryDisplayController").objects; }
 
     GameHarness h;
     // The figure whose scale the recorder notes.
     engine::Handle<engine::Sprite> watched;
     RecordingFigureNeighbours* calls = nullptr;
-
-private:
-    // Stands for the intro's display building in the story layer.
-    engine::Scope story_{h.rt(), "StoryDisplayController"};
 };
 
 class FigureTest : public FigureTestBase, public ::testing::Test {};

@@ -18,6 +18,7 @@
 #include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
 #include "support/GameHarness.h"
+#include "support/StoryTaps.h"
 
 namespace zandrel::testing {
 
@@ -77,8 +78,15 @@ protected:
     }
 
     // From the started game's menu, the way a player goes: the start button,
-    // Shadow selected at the front of the ring, easy, the office stage.
+    // Shadow selected at the front of the ring, easy, the office stage; then
+    // a tap on the opening story.
     void startEasyOfficeRunFromMenu() {
+        chooseEasyOfficeRunFromMenu();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(tapStoryOn(h)) << "the opening story never took a touch";
+    }
+    // The same way up to the office stage's tap, which opens the opening story.
+    void chooseEasyOfficeRunFromMenu() {
         auto& menu = game().menuController();
         ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
         ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));

@@ -81,8 +81,16 @@ TEST_F(BoardClan, TheClanTimerBringsOneClanEnemyAtTheNextRenewalAndStartsAgainTh
         EXPECT_EQ(enemy(n).enemyType, "oldBirds");
         EXPECT_EQ(skillRecord(n).enemySkill, "enemyYinYang");
     }
-    // The timer started anew at that renewal.
-    ASSERT_TRUE(h.runUntil([&] { return board().returnClanNext(); }, 30 * 12));
+    // The timer started anew at that renewal. A renewal in the very frame it
+    // falls due takes the flag at once and brings the next clan enemy.
+    bool firstLeft = false;
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            const int n = clanEnemies();
+            firstLeft = firstLeft || n == 0;
+            return board().returnClanNext() || n == 2 || (firstLeft && n == 1);
+        },
+        30 * 12));
     EXPECT_NEAR(h.now() - joined, 9000, kFrameMs);
 }
 

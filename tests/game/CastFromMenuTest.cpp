@@ -54,6 +54,7 @@ protected:
         h.tap(160, modeButtonY(0));  // easy
         h.advanceMs(600);
         h.tap(277, stageRowY(1) - 2);  // the office
+        ASSERT_TRUE(tapStoryOn(h)) << "the opening story never took a touch";
         ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 20)) << "floor 1 never began";
     }
 

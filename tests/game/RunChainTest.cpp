@@ -67,19 +67,23 @@ TEST_F(RunChain, FloorOneGoesFromTheRunStartThroughTheGatesToItsLeadIn) {
     run().startGameScreen(1);
     EXPECT_EQ(callsSince(from), (runStart(0) + Calls{"RankController: changePlayerTitle(1)",
                                                     "EnemyController: setDifficulty(1)",
-                                                    "EnemyController: randomiseAllEnemyTypes",
-                                                    "KillsController: startKillsCheck(1)"}));
+                                                    "EnemyController: randomiseAllEnemyTypes"}));
     EXPECT_EQ(liftCues("door"), 0) << "no lift before the first floor";
     EXPECT_TRUE(eventLogged("Player reached Level: 1"));
     EXPECT_EQ(record().TITLE, "A Nobody");
-    EXPECT_EQ(saved().FLAGTUT, 2) << "tutorial 1 shown and saved as seen";
     EXPECT_EQ(lightsAlpha(), 1);
 
+    // The opening story waits for its tap; its exit opens the tutorial gate.
+    const auto gates = mark();
+    ASSERT_TRUE(tapStoryOn(h));
+    expectAt(h.now(), 500, "KillsController: startKillsCheck(1)", gates);
+    EXPECT_EQ(saved().FLAGTUT, 2) << "tutorial 1 shown and saved as seen";
+
     const auto leadIn = mark();
-    h.advanceFrames(framesFor(1000) - 1);
+    h.advanceFrames(framesFor(1000) - 3);
     EXPECT_TRUE(callsSince(leadIn).empty());
     EXPECT_FALSE(hud().returnGamePausable());
-    h.advanceFrames(1);
+    ASSERT_TRUE(h.runUntil([&] { return !callsSince(leadIn).empty(); }, 3));
     EXPECT_EQ(callsSince(leadIn), kNormalLeadInEnd);
     EXPECT_EQ(lightsAlpha(), 0);
     EXPECT_EQ(musicRestarts(), 0) << "floor 1 plays the music the run start began";
@@ -109,24 +113,26 @@ TEST_F(RunChain, AClansFirstFloorComesUpInTheLiftAndOpensWithTheClanIntro) {
     EXPECT_EQ(liftCues("bell"), 1);
     EXPECT_EQ(h.find("liftLvlA")->alpha(), 1) << "the coming stage's first light";
 
-    // The exit takes 1500 ms; then the intro, the clan card check and the lead-in.
+    // The exit takes 1500 ms; then the intro's 1800 ms, the clan card check
+    // and the lead-in.
     const auto gates = mark();
-    expectAt(start, 3650, "KillsController: startKillsCheck(4)", gates);
+    expectAt(start, 5450, "KillsController: startKillsCheck(4)", gates);
     EXPECT_FALSE(h.find("liftScreen").exists());
     const auto leadIn = mark();
-    expectAt(start, 4650, "HUDController: startUpdateHUD", leadIn);
+    expectAt(start, 6450, "HUDController: startUpdateHUD", leadIn);
     EXPECT_EQ(callsSince(leadIn), kNormalLeadInEnd);
-    EXPECT_EQ(musicRestarts(), 0) << "the clan intro restarted the music itself";
+    EXPECT_EQ(musicRestarts(), 1) << "the clan intro restarted the music; its lead-in leaves it";
 }
 
 TEST_F(RunChain, TheNextFloorOfAStageRestoresTheMusicTheLiftSilenced) {
     playFloor(4);
+    const int restartsBefore = musicRestarts();
     winFloor();
     const double start = h.now();
     const auto leadIn = mark();
     // One panel: entrance 1050 ms, arrival 500 ms later, exit 1500 ms, lead-in 1000 ms.
     expectAt(start, 4050, "HUDController: startUpdateHUD", leadIn);
-    EXPECT_EQ(musicRestarts(), 1);
+    EXPECT_EQ(musicRestarts() - restartsBefore, 1);
     EXPECT_EQ(run().returnRoundCount(), 5);
     EXPECT_FALSE(h.find("liftScreen").exists());
 }

@@ -21,6 +21,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
+#include "support/StoryTaps.h"
 
 namespace zandrel::testing {
 
@@ -49,14 +50,21 @@ public:
         run().setupGameDifficulty(mode);
         run().setupGameScreen();
     }
-    // Prepares an easy run, starts it on floor and waits for its lead-in to end.
+    // Prepares an easy run, starts it on floor and waits for its lead-in to
+    // end; the opening story of floor 1 is tapped closed.
     void playFloor(int floor, const std::string& mode = "Easy") {
         prepare(mode);
         run().startGameScreen(floor);
         ASSERT_TRUE(untilRunning()) << "floor " << floor << " never got under way";
     }
+    // Waits for the floor's play, tapping the opening story closed on the way.
     bool untilRunning(int maxFrames = 30 * 20) {
-        return h.runUntil([&] { return run().floorHold().running(); }, maxFrames);
+        return h.runUntil(
+            [&] {
+                if (storyPictureListens(h)) h.tap(160, 240);
+                return run().floorHold().running();
+            },
+            maxFrames);
     }
     // Kills the floor's target and waits for the next floor to be counted.
     void winFloor() {

@@ -80,8 +80,10 @@ TEST_F(RunLoss, HomeUnderAWaitingLossSettlesOnce) {
 
 TEST_F(RunLoss, ATeardownCancelsTheRunsPendingTimers) {
     prepare();
-    run().startGameScreen(1);  // the lead-in is under way
-    EXPECT_GT(h.live("GameController").timers, 0);
+    run().startGameScreen(1);
+    ASSERT_TRUE(tapStoryOn(h));
+    // The lead-in is under way once the opening story has gone.
+    ASSERT_TRUE(h.runUntil([&] { return h.live("GameController").timers > 0; }, 30));
     run().resetAllGameVars();
     const auto from = mark();
     EXPECT_EQ(h.live("GameController").timers, 0);

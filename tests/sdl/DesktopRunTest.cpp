@@ -32,7 +32,8 @@ protected:
     DesktopRun() : DesktopGame("desktop-run") {}
 
     // From the menu's start button with the mouse: the character at the
-    // front of the ring, easy, the office; until the first floor is under way.
+    // front of the ring, easy, the office, a click on the opening story;
+    // until the first floor is under way.
     void intoTheOfficeFloor() {
         zandrel::MenuController& menu = game_->menuController();
         ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
@@ -45,6 +46,10 @@ protected:
         click({277, 102});  // the office
         zandrel::GameController& run = game_->gameController();
         ASSERT_EQ(run.returnRoundCount(), 1);
+        // The opening story listens once it has arrived; a click closes it.
+        ASSERT_TRUE(framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, 60))
+            << "the opening story never took a click";
+        click({160, 240});
         ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     }
 

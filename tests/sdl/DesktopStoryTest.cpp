@@ -1,0 +1,194 @@
+// The story sequences drawn in the desktop host: an easy run played from the
+// menu with the mouse opens on the character's picture over the whole
+// level, which a click sends away; the clan intro after the lift to floor 4
+// is drawn over the scene with the HUD's bottom bar still above it; and
+// after the last floor the ending picture covers everything, a click darkens
+// it under the mode's message, and a second click brings the menu back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SdlTestSupport.h"
+#include "engine/Runtime.h"
+#include "engine/sdl/DesktopHost.h"
+#include "engine/sdl/SdlSession.h"
+#include "game/EnemyController.h"
+#include "game/GameController.h"
+#include "game/KillsController.h"
+#include "shell/Game.h"
+#include "shell/LoadDataController.h"
+#include "shell/MenuController.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr std::uint64_t kFrame = test::kCounterFrame;
+
+struct Colour {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Colour&) const = default;
+    int brightness() const { return r + g + b; }
+};
+
+class DesktopStory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = test::freshDir("desktop-story");
+        test::useHeadlessDrivers();
+        session_ = std::make_unique<SdlSession>(log_, true, false);
+        ASSERT_TRUE(session_->ok());
+        rt_ = std::make_unique<Runtime>(test::runtimeIn(dir_));
+        host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", 360, 540));
+        ASSERT_TRUE(host_->ok());
+        game_ = std::make_unique<zandrel::Game>(*rt_);
+        // Every character playable and past the first plaque: nothing is
+        // announced on the way, and the ending leads straight home.
+        zandrel::LoadDataController& data = game_->loadDataController();
+        data.loadDataFile();
+        for (std::size_t clan = 0; clan < 6; ++clan) data.data().CHARLOCKSTATE.at(clan) = 1;
+        data.data().KILLTROPHY = 5;
+        data.saveData();
+        host_->start(0);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        game_->start();
+    }
+    void TearDown() override {
+        game_.reset();
+        host_.reset();
+        rt_.reset();
+        session_.reset();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(host_->iterate(counter_ += kFrame));
+    }
+    bool framesUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            if (!host_->iterate(counter_ += kFrame)) return false;
+        return done();
+    }
+    void mouse(Uint32 type, Point content) { test::pushMouse(type, host_->letterbox().toWindow(content)); }
+    void click(Point content) {
+        mouse(SDL_MOUSEBUTTONDOWN, content);
+        frames(1);
+        mouse(SDL_MOUSEBUTTONUP, content);
+        frames(1);
+    }
+    // The window's pixel at a content point, as last drawn.
+    Colour drawnAt(Point content) {
+        const Point p = host_->letterbox().toWindow(content);
+        const SDL_Rect one{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(host_->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        return {static_cast<int>(pixel & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+                static_cast<int>((pixel >> 16) & 0xff)};
+    }
+    bool storyListens() { return rt_->live("StoryController").listeners > 0; }
+    zandrel::GameController& run() { return game_->gameController(); }
+
+    // Plays the floor on show until the next is counted: its kill target
+    // reached, the bonus floor's countdown out, a boss floor won as it starts.
+    void playToNextFloor() {
+        const int floor = run().returnRoundCount();
+        ASSERT_TRUE(framesUntil([&] { return run().floorHold().running() || run().returnRoundCount() != floor; },
+                                30 * 20))
+            << "floor " << floor << " never got under way";
+        if (run().returnRoundCount() != floor) return;
+        const int set = game_->enemyController().returnCurrEnemySet(floor);
+        if (set == 1 || set == 2)
+            for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
+        ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() != floor; }, 30 * 40)) << "floor " << floor;
+    }
+
+    Log log_;
+    std::filesystem::path dir_;
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<zandrel::Game> game_;
+    std::uint64_t counter_ = 0;
+};
+
+// Content points: the HUD's top bar, the scene's middle, the HUD's bottom bar.
+constexpr Point kTopBar{40, 60};
+constexpr Point kScene{160, 300};
+constexpr Point kBottomBar{40, 450};
+constexpr Point kBandEdge{10, 240};
+
+TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
+    zandrel::MenuController& menu = game_->menuController();
+    ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+    ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
+    click({160, 205});  // start
+    frames(60);
+    click({160, 425});  // Shadow, at the front of the ring
+    click({160, 155});  // easy
+    frames(18);
+    click({277, 102});  // the office
+    ASSERT_EQ(run().returnRoundCount(), 1);
+
+    // The opening picture, clear at first, is drawn over the HUD and the
+    // scene alike once it has arrived, and is gone once the floor begins.
+    frames(2);
+    const Colour level[3]{drawnAt(kTopBar), drawnAt(kScene), drawnAt(kBottomBar)};
+    ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 60)) << "the opening story never took a click";
+    EXPECT_NE(drawnAt(kTopBar), level[0]);
+    EXPECT_NE(drawnAt(kScene), level[1]);
+    EXPECT_NE(drawnAt(kBottomBar), level[2]);
+    const Colour overScene = drawnAt(kScene);
+    click({160, 240});
+    ASSERT_TRUE(framesUntil([&] { return run().floorHold().running(); }, 30 * 20)) << "floor 1 never began";
+    EXPECT_NE(drawnAt(kScene), overScene);
+
+    // Up to floor 4: the clan intro over the scene, under the HUD.
+    for (int floor = 1; floor < 4; ++floor) {
+        playToNextFloor();
+        if (HasFatalFailure()) return;
+    }
+    const auto introShown = [&] { return rt_->display().liveObjects("StoryDisplayController") > 0; };
+    Colour sceneEdge, bottomBar;
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            if (introShown()) return true;
+            sceneEdge = drawnAt(kBandEdge);
+            bottomBar = drawnAt(kBottomBar);
+            return false;
+        },
+        30 * 10))
+        << "no clan intro";
+    frames(12);
+    EXPECT_NE(drawnAt(kBandEdge), sceneEdge) << "the band is drawn over the scene";
+    EXPECT_EQ(drawnAt(kBottomBar), bottomBar) << "the HUD's bottom bar stays above the intro";
+    ASSERT_TRUE(framesUntil([&] { return !introShown(); }, 30 * 3)) << "the intro never ended";
+
+    // On to the ending, over everything: the level beneath it has gone.
+    while (run().returnRoundCount() < 12) {
+        playToNextFloor();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 30 * 10)) << "no ending";
+    EXPECT_EQ(run().returnRoundCount(), 12);
+    const Colour picture = drawnAt(kScene);
+    EXPECT_EQ(drawnAt(kTopBar), picture);
+    EXPECT_EQ(drawnAt(kBottomBar), picture);
+
+    // A click: the picture darkens under the message.
+    click({160, 240});
+    ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 30 * 2)) << "the message never took a click";
+    EXPECT_LT(drawnAt({160, 20}).brightness(), picture.brightness());
+    EXPECT_NE(drawnAt({160, 240}), drawnAt({160, 20})) << "the message shows in the middle";
+
+    // A second click: the menu comes back and the story goes.
+    click({160, 240});
+    ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && rt_->live("MenuController").listeners > 0; }, 60))
+        << "the menu never came back";
+    frames(3);
+    EXPECT_EQ(rt_->display().liveObjects("StoryDisplayController"), 0);
+    EXPECT_EQ(run().returnRoundCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine::sdl
