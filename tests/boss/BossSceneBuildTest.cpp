@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BossSceneFixture.h"
+#include "support/StoryTaps.h"
 #include "engine/Particles.h"
 
 namespace zandrel::testing {
@@ -175,6 +176,11 @@ TEST_F(BossSceneTest, TheRunsEndTakesAStandingSceneDownWithTheLevel) {
     game().loadDataController().data().CHARLOCKSTATE.OLDBIRD = 1;  // nothing to announce at the end
     reach({"Shadow", "Easy", 12, "Pretender"});  // the run's last floor
     build();
+    // The ending story takes the level down; its two taps bring the menu back.
+    ASSERT_TRUE(tapStoryOn(h, 30 * 20)) << "no ending";
+    EXPECT_TRUE(scene().returnBossDisplayGroup().isNull());
+    h.advanceMs(300);
+    ASSERT_TRUE(tapStoryOn(h));
     ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 0; }, 30 * 20));
     EXPECT_TRUE(scene().returnBossDisplayGroup().isNull());
     EXPECT_EQ(h.live("BossDisplayController").total(), 0);
