@@ -21,6 +21,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
 
@@ -29,8 +30,11 @@ inline constexpr double kFrameMs = 1000.0 / 30;
 // Public, so that the scripts of case tables can drive it.
 class RunTest : public ::testing::Test {
 public:
+    // A player who has seen every tutorial and card: the tests that are
+    // about them open them again.
     RunTest() {
         game().loadDataController().loadDataFile();
+        settleTutorials(record());
         h.rt().analytics().init("test-key");
     }
 
