@@ -18,6 +18,7 @@
 #include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
 
