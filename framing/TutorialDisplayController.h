@@ -63,8 +63,6 @@ public:
     void animTutorial2Out(const std::string& kind, engine::Handle<engine::Image> picture,
                           engine::Handle<engine::Image> title, engine::Handle<engine::Rect> overlay);
 
-    engine::Handle<engine::Group> returnTutorialLayer() const { return tutorialLayer_; }
-
 private:
     // A fresh layer on top of the display, in place of the old one.
     engine::Handle<engine::Group> newLayer(engine::Handle<engine::Group>& layer, const std::string& name);

@@ -64,6 +64,7 @@ public:
     void openComboTutorial() {
         playFloor(1);
         record().FLAGTUTCOMBOSKILL = 0;
+        game().loadDataController().saveData();
         for (int i = 1; i <= 10; ++i) kills().addComboCount(i);
         ASSERT_TRUE(h.runUntil([&] { return layer().exists(); }, 40)) << "no combo-skill tutorial";
         opened_ = h.now();
