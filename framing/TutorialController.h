@@ -7,6 +7,7 @@
 // back to the game round (`saveTutAndStartGame`, `resumeGameFromTut` or
 // `checkGameType`). One tutorial or card is up at a time; its timers,
 // listeners and the hand's sweep are this module's and end with its exit.
+#include <functional>
 #include <optional>
 #include <string>
 

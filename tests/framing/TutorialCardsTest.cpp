@@ -104,8 +104,10 @@ TEST_P(TutorialCard, OpensOnItsFloorSetsItsFlagAndSavesItWhenClosed) {
     game().loadDataController().saveData();
     run().startGameScreen(c.floor);
     TutorialPlayer player(h, game());
-    ASSERT_TRUE(h.runUntil([&] { return !player.showing().empty() || run().floorHold().phase() != FloorHold::Phase::Starting; },
-                           30 * 10));
+    auto gatePassed = [&] {
+        return !player.showing().empty() || run().floorHold().phase() != FloorHold::Phase::Starting;
+    };
+    ASSERT_TRUE(h.runUntil(gatePassed, 30 * 10));
     if (!*c.picture) {
         EXPECT_EQ(player.showing(), "");
         EXPECT_EQ(c.flag(record()), 0) << "still due";

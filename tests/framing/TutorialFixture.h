@@ -90,7 +90,9 @@ public:
         return l->child(2).as<engine::Sprite>();
     }
     engine::Handle<engine::Sprite> hand() { return h.find("tutHand").as<engine::Sprite>(); }
-    bool handTapping() { return hand()->alpha() == 1 && sprites().isPlaying(hand()) && sprites().sequence(hand()) == "tap"; }
+    bool handTapping() {
+        return hand()->alpha() == 1 && sprites().isPlaying(hand()) && sprites().sequence(hand()) == "tap";
+    }
     void tapHitarea() { h.tap(160, 100); }
     void tapCoWorker() { TutorialPlayer(h, game()).tapCoWorker(); }
 

@@ -26,11 +26,11 @@ namespace {
 constexpr int kFps = 30;
 
 // Every module that a run sets going; none may keep anything once the menu is back.
-const std::vector<std::string> kRunOwners{
-    "GameController",       "EnemyController",     "HUDController",           "KillsController",
-    "RankController",       "GameDisplayController", "SpriteController",      "EnemySkillController",
-    "SkillsController",     "HUDSpriteController", "TutorialController",      "TutorialDisplayController",
-    "BossSpriteController"};
+const std::vector<std::string> kRunOwners{"GameController",       "EnemyController",    "HUDController",
+                                          "KillsController",      "RankController",     "GameDisplayController",
+                                          "SpriteController",     "EnemySkillController", "SkillsController",
+                                          "HUDSpriteController",  "TutorialController", "TutorialDisplayController",
+                                          "BossSpriteController"};
 
 class EndToEndRun : public SelectTest {
 protected:
@@ -122,7 +122,8 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     // countdown's end; then the lift carries the player to the next stage.
     for (int floor = 1; floor <= 3; ++floor) {
         ASSERT_EQ(run().returnRoundCount(), floor);
-        ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().running(); }, 30)) << "floor " << floor << " never began";
+        ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().running(); }, 30))
+            << "floor " << floor << " never began";
         ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().phase() != FloorHold::Phase::Playing; }, 240))
             << "floor " << floor << " was never won; kills " << kills.returnStabCount();
         ASSERT_EQ(run().floorHold().phase(), FloorHold::Phase::Ended) << "floor " << floor << " was lost";
