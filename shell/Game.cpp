@@ -39,6 +39,7 @@
 #include "shell/CheatController.h"
 #include "shell/TrophyDisplayController.h"
 #include "shell/SocialController.h"
+#include "framing/TutorialDisplayController.h"
 
 namespace zandrel {
 
@@ -82,7 +83,8 @@ Game::Game(engine::Runtime& rt)
       bossHypocriteController_(std::make_unique<BossHypocriteController>(*this)),
       spriteGameUIController_(std::make_unique<SpriteGameUIController>(*this)),
       trophyDisplayController_(std::make_unique<TrophyDisplayController>(*this)),
-      socialController_(std::make_unique<SocialController>(*this)) {}
+      socialController_(std::make_unique<SocialController>(*this)),
+      tutorialDisplayController_(std::make_unique<TutorialDisplayController>(*this)) {}
 
 Game::~Game() = default;
 

@@ -48,6 +48,7 @@ class BossHypocriteController;
 class SpriteGameUIController;
 class TrophyDisplayController;
 class SocialController;
+class TutorialDisplayController;
 
 class Game {
 public:
@@ -97,6 +98,7 @@ public:
     SpriteGameUIController& spriteGameUIController() { return *spriteGameUIController_; }
     TrophyDisplayController& trophyDisplayController() { return *trophyDisplayController_; }
     SocialController& socialController() { return *socialController_; }
+    TutorialDisplayController& tutorialDisplayController() { return *tutorialDisplayController_; }
     // Runs the entry script.
     void start();
 
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<SpriteGameUIController> spriteGameUIController_;
     std::unique_ptr<TrophyDisplayController> trophyDisplayController_;
     std::unique_ptr<SocialController> socialController_;
+    std::unique_ptr<TutorialDisplayController> tutorialDisplayController_;
 };
 
 }  // namespace zandrel

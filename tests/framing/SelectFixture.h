@@ -19,6 +19,7 @@
 #include "shell/MenuController.h"
 #include "support/GameHarness.h"
 #include "support/StoryTaps.h"
+#include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
 

@@ -217,8 +217,10 @@ TEST_F(BoardLife, AFreezeInTheMiddleOfAKillLeavesOneCleanBoardForTheResume) {
     EXPECT_EQ(kills().returnStabCount(), 10) << "the kill that froze the floor still counts";
     EXPECT_EQ(score(), 10 * 100);
 
-    // The tutorial opens after 1000 ms and, closed at once, resumes the floor.
-    ASSERT_TRUE(h.runUntil([&] { return !run().floorHold().held(FloorHold::Reason::ComboTutorial); }, 30 * 3));
+    // The tutorial opens after 1000 ms; played through, it resumes the floor.
+    TutorialPlayer player(h, game());
+    ASSERT_TRUE(player.playUntil([&] { return !run().floorHold().held(FloorHold::Reason::ComboTutorial); }, 20));
+    ASSERT_EQ(player.seen, std::vector<std::string>{"comboSkill"});
     ASSERT_EQ(board().returnEnemyRecordCount(), 10);
     const auto fresh = game().gameDisplayController().returnEnemiesGroup();
     ASSERT_EQ(fresh.size(), 10u);

@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
         ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
         for (std::size_t clan = 0; clan < 6; ++clan) record().CHARLOCKSTATE.at(clan) = 1;
-        record().FLAGTUTCOMBOSKILL = 1;
+        settleTutorials(record());
         h.tap(160, 205);  // start
         h.advanceMs(2000);
         for (int i = 0; i < 7 && atCentre() != character; ++i) {

@@ -52,6 +52,7 @@ TEST_F(CheatFromMenu, GodModeSetInTheEditorPlaysAFloorInWhichNoThrowLowersTheSta
     ASSERT_FALSE(cheats.editorOpen());
     EXPECT_EQ(h.live("CheatController").total(), 0);
 
+    settleTutorials(record());
     startEasyOfficeRunFromMenu();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 20 * kFps));

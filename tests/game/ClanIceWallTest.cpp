@@ -332,6 +332,7 @@ TEST_F(IceWallFromMenu, AnOldBirdsAttackRaisesTheWallAndThreeTapsInTheMiddleBrea
     ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
     ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
     record().STARAWARDS.SHADOW_EASY.S1 = 1;  // the office stage won once
+    settleTutorials(record());
     h.tap(160, 205);                        // start
     h.advanceMs(2000);
     ASSERT_EQ(atCentre(), "Shadow");

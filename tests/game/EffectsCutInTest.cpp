@@ -8,6 +8,7 @@
 
 #include "EffectsFixture.h"
 #include "engine/Particles.h"
+#include "framing/TutorialController.h"
 #include "game/SkillsController.h"
 
 namespace zandrel::testing {
@@ -147,8 +148,8 @@ TEST_F(EffectsCutIn, RemovingTheCutInEarlyEndsTheCastAndASecondRemovalIsHarmless
 }
 
 // The tutorial's cast shows the same cut-in on the same clock; only the
-// action at its end differs: the tutorial's demonstration in place of the
-// skill, whose charge is left as it was.
+// action at its end differs: the skill's mark lands on the combo-skill
+// tutorial's co-worker in place of the skill, whose charge is left as it was.
 struct CastCase {
     const char* what;
     int n;
@@ -164,14 +165,19 @@ public:
         return static_cast<int>(std::count(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), line));
     }
     int uses(std::size_t from, int n) { return logged(from, "SkillsController: useSkill(" + std::to_string(n) + ")"); }
-    int demos(std::size_t from) { return logged(from, "TutorialController: applyTutSkillOnEnemy"); }
+    bool marked() { return h.find("tutSkillMark").exists(); }
+    // The tutorial has moved on to the slide that follows the skill's hit.
+    bool skillHit() { return game().tutorialController().returnSlideCount() == 2; }
 };
 
 TEST_P(EffectsCutInCast, OnlyTheActionAtTheEndOfTheCastDependsOnTheTutorialFlag) {
     const CastCase& c = GetParam();
-    record().FLAGTUTCOMBOSKILL = 1;
     for (int i = 0; i < 10 * c.n; ++i) kills().addComboCount(1);
     ASSERT_TRUE(hud().returnPlayerSkillState(c.n));
+    if (c.tutorial) {
+        run().startTutPhase("comboSkill");
+        ASSERT_TRUE(h.runUntil([&] { return h.find("tutCoWorker").exists(); }, 40)) << "no tutorial opened";
+    }
     const auto from = mark();
     startClock();
     display().displayCharSkills(c.n, c.tutorial);
@@ -189,15 +195,22 @@ TEST_P(EffectsCutInCast, OnlyTheActionAtTheEndOfTheCastDependsOnTheTutorialFlag)
     at(c.castMs + 500 - kFrameMs);
     EXPECT_TRUE(h.find("cutInUpper").exists());
     EXPECT_EQ(uses(from, c.n), 0);
-    EXPECT_EQ(demos(from), 0);
+    EXPECT_FALSE(marked());
     at(c.castMs + 500);
     EXPECT_FALSE(h.find("cutInUpper").exists());
     EXPECT_EQ(dimmer(), 0);
     EXPECT_EQ(uses(from, c.n), c.tutorial ? 0 : 1);
-    EXPECT_EQ(demos(from), c.tutorial ? 1 : 0);
+    EXPECT_EQ(marked(), c.tutorial);
     h.advanceMs(2000);
     EXPECT_EQ(uses(from, 1) + uses(from, 2), c.tutorial ? 0 : 1);
-    EXPECT_EQ(demos(from), c.tutorial ? 1 : 0);
+    EXPECT_EQ(skillHit(), c.tutorial);
+    if (c.tutorial) {
+        // The two slides after the hit, and the floor is back.
+        h.tap(160, 100);
+        h.advanceFrames(3);
+        h.tap(160, 100);
+        ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30));
+    }
     EXPECT_TRUE(hud().returnPlayerSkillState(c.n)) << "a cast alone spends no charge";
 }
 

@@ -1,10 +1,10 @@
-// Whole runs from the main menu: an easy run on the office stage played by a
-// bot that stabs turned backs, swipes across faces and closes award pop-ups,
-// through floors 1, 2 and the bonus floor into the next stage and home from
-// the pause board; and
-// a run in which the player does nothing until the stamina is gone. After
-// each, the menu is back, nothing of the run is left running and the saved
-// record holds the run.
+// Whole runs from the main menu with a fresh record: an easy run on the
+// office stage played by a bot that stabs turned backs, swipes across faces,
+// closes award pop-ups and plays the tutorials and cards through, over
+// floors 1, 2 and the bonus floor into the next stage and home from the
+// pause board; and a run in which the player plays tutorial 1 and then does
+// nothing until the stamina is gone. After each, the menu is back, nothing
+// of the run is left running and the saved record holds the run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,21 +26,22 @@ namespace {
 constexpr int kFps = 30;
 
 // Every module that a run sets going; none may keep anything once the menu is back.
-const std::vector<std::string> kRunOwners{"GameController", "EnemyController",      "HUDController",
-                                          "KillsController", "RankController",       "GameDisplayController",
-                                          "SpriteController", "EnemySkillController", "SkillsController",
-                                          "HUDSpriteController"};
+const std::vector<std::string> kRunOwners{"GameController",       "EnemyController",    "HUDController",
+                                          "KillsController",      "RankController",     "GameDisplayController",
+                                          "SpriteController",     "EnemySkillController", "SkillsController",
+                                          "HUDSpriteController",  "TutorialController", "TutorialDisplayController",
+                                          "BossSpriteController"};
 
 class EndToEndRun : public SelectTest {
 protected:
     EnemyController& board() { return game().enemyController(); }
 
     // From start-up through the menu's start button, character, mode and
-    // stage select to the first floor under way.
+    // stage select and tutorial 1 to the first floor under way.
     void startEasyOfficeRun() {
         startEasyOfficeRunFromMenu();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 20 * kFps)) << "floor 1 never began";
+        ASSERT_TRUE(tutorials.playUntil([&] { return run().floorHold().running(); }, 20)) << "floor 1 never began";
     }
 
     // One move of a patient player, front rows first: a stab for a turned
@@ -71,6 +72,8 @@ protected:
             if (h.now() > end) return false;
             if (run().floorHold().running()) {
                 botMove();
+            } else if (!tutorials.showing().empty()) {
+                if (!tutorials.playThrough()) return false;
             } else if (run().floorHold().held(FloorHold::Reason::Award)) {
                 h.tap(160, 215);  // an award's pop-up: closed as soon as it listens
             } else {
@@ -105,6 +108,8 @@ protected:
         fresh.loadDataFile();
         return fresh.data();
     }
+
+    TutorialPlayer tutorials{h, game()};
 };
 
 TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
@@ -117,7 +122,7 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     // countdown's end; then the lift carries the player to the next stage.
     for (int floor = 1; floor <= 3; ++floor) {
         ASSERT_EQ(run().returnRoundCount(), floor);
-        ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * kFps))
+        ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().running(); }, 30))
             << "floor " << floor << " never began";
         ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().phase() != FloorHold::Phase::Playing; }, 240))
             << "floor " << floor << " was never won; kills " << kills.returnStabCount();
@@ -125,8 +130,13 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
         ASSERT_TRUE(botPlaysUntil([&] { return run().returnRoundCount() == floor + 1; }, 20))
             << "no lift after floor " << floor;
     }
-    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * kFps)) << "floor 4 never began";
+    ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().running(); }, 30)) << "floor 4 never began";
     EXPECT_EQ(board().returnCurrSpecialEnemy(), game().constants().CHAR_NAME1) << "stage 2 is the Old Bird clan's";
+    // Each tutorial on its floor, the combo skill's at the first charge of
+    // skill 1, and a card before the bonus floor and the Old Bird clan's.
+    EXPECT_EQ(tutorials.seen, (std::vector<std::string>{"tutorial1", "comboSkill", "tutorial2",
+                                                        "card:tutorial/bossTutBonus.png",
+                                                        "card:tutorial/tutOldbird.png"}));
 
     const PlayerData& record = game().loadDataController().data();
     const long long stabs = kills.returnStabCount() + record.STABS;
@@ -147,6 +157,10 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     EXPECT_FALSE(saved.TITLE.empty());
     EXPECT_EQ(saved.TITLE, game().loadDataController().data().TITLE);
     EXPECT_GT(saved.HIGHSCORE, 0);
+    EXPECT_EQ(saved.FLAGTUT, 3);
+    EXPECT_EQ(saved.FLAGTUTCOMBOSKILL, 1);
+    EXPECT_EQ(saved.FLAGBOSSTUT.BONUS, 1);
+    EXPECT_EQ(saved.FLAGCLANTUT.OLDBIRD, 1);
 }
 
 TEST_F(EndToEndRun, APlayerWhoDoesNothingLosesTheRunOnce) {

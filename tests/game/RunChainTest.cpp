@@ -71,6 +71,7 @@ TEST_F(RunChain, FloorOneGoesFromTheRunStartThroughTheGatesToItsLeadIn) {
     EXPECT_EQ(liftCues("door"), 0) << "no lift before the first floor";
     EXPECT_TRUE(eventLogged("Player reached Level: 1"));
     EXPECT_EQ(record().TITLE, "A Nobody");
+    EXPECT_FALSE(h.find("tutorialLayer").exists()) << "the tutorials were seen: the gate lets the floor start";
     EXPECT_EQ(lightsAlpha(), 1);
 
     // The opening story waits for its tap; its exit opens the tutorial gate.
@@ -191,10 +192,13 @@ TEST_F(RunChain, TheRunsLastFloorClearsTheTutorialState) {
     EXPECT_EQ(run().returnRoundCount(), 12);
 }
 
+// The gate shows tutorial 1 on floor 1 and tutorial 2 on floor 2 when due;
+// played through, each is saved as seen and the floor starts.
 struct TutorialCase {
     int floor;
     int flagBefore;
     int flagAfter;
+    const char* shown;  // "" for none
 };
 
 class RunTutorialGate : public RunTest, public ::testing::WithParamInterface<TutorialCase> {};
@@ -202,14 +206,21 @@ class RunTutorialGate : public RunTest, public ::testing::WithParamInterface<Tut
 TEST_P(RunTutorialGate, ShowsEachTutorialOnlyOnItsFloorAndRecordsItAsSeen) {
     const TutorialCase& c = GetParam();
     record().FLAGTUT = c.flagBefore;
-    playFloor(c.floor);
+    prepare();
+    run().startGameScreen(c.floor);
+    TutorialPlayer player(h, game());
+    ASSERT_TRUE(player.playUntil([&] { return run().floorHold().running(); }, 30));
+    const std::vector<std::string> expected =
+        *c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{};
+    EXPECT_EQ(player.seen, expected);
     EXPECT_EQ(record().FLAGTUT, c.flagAfter);
-    EXPECT_EQ(saved().FLAGTUT, c.flagAfter);
+    if (*c.shown) EXPECT_EQ(saved().FLAGTUT, c.flagAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, RunTutorialGate,
-                         ::testing::Values(TutorialCase{1, 1, 2}, TutorialCase{1, 2, 2}, TutorialCase{2, 2, 3},
-                                           TutorialCase{2, 1, 1}, TutorialCase{4, 2, 2}),
+                         ::testing::Values(TutorialCase{1, 1, 2, "tutorial1"}, TutorialCase{1, 2, 2, ""},
+                                           TutorialCase{2, 2, 3, "tutorial2"}, TutorialCase{2, 1, 1, ""},
+                                           TutorialCase{4, 2, 2, ""}),
                          [](const auto& info) {
                              return "floor" + std::to_string(info.param.floor) + "_flag" +
                                     std::to_string(info.param.flagBefore);

@@ -22,6 +22,7 @@
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
 #include "support/StoryTaps.h"
+#include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
 
@@ -30,8 +31,11 @@ inline constexpr double kFrameMs = 1000.0 / 30;
 // Public, so that the scripts of case tables can drive it.
 class RunTest : public ::testing::Test {
 public:
+    // A player who has seen every tutorial and card: the tests that are
+    // about them open them again.
     RunTest() {
         game().loadDataController().loadDataFile();
+        settleTutorials(record());
         h.rt().analytics().init("test-key");
     }
 

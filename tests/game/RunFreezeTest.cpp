@@ -29,6 +29,12 @@ public:
         ASSERT_EQ(run().returnRoundCount(), 3);
     }
     void tapPlay() { h.tap(276, 416); }
+    // Plays the combo-skill tutorial through, once it has opened.
+    void playComboTutorial() {
+        TutorialPlayer player(h, game());
+        ASSERT_TRUE(player.playUntil([&] { return !run().floorHold().held(Reason::ComboTutorial); }, 20));
+        EXPECT_EQ(player.seen, std::vector<std::string>{"comboSkill"});
+    }
 };
 
 struct FreezeCase {
@@ -71,12 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FreezeCase{"tutorial and award on one stab, the award closing first", floorOne,
                    [](RunFreeze& t) {
+                       t.record().FLAGTUTCOMBOSKILL = 0;
                        t.run().startTutPhase("comboSkill");
                        t.run().holdFloor(Reason::Award);
                        t.h.advanceMs(500);
                        t.run().releaseFloor(Reason::Award);
                        EXPECT_FALSE(t.hud().returnGamePausable()) << "the tutorial still holds the floor";
                        EXPECT_EQ(t.board().returnEnemyRecordCount(), 0);
+                       t.playComboTutorial();
                    },
                    1, 1,
                    [](RunFreeze& t) {
@@ -85,11 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         FreezeCase{"tutorial due while the award is still shown", floorOne,
                    [](RunFreeze& t) {
+                       t.record().FLAGTUTCOMBOSKILL = 0;
                        t.run().startTutPhase("comboSkill");
                        t.run().holdFloor(Reason::Award);
                        t.h.advanceMs(1500);
-                       EXPECT_EQ(t.record().FLAGTUTCOMBOSKILL, 0) << "one overlay at a time";
+                       EXPECT_FALSE(t.h.find("tutorialLayer").exists()) << "one overlay at a time";
                        t.run().releaseFloor(Reason::Award);
+                       EXPECT_TRUE(t.h.find("tutorialLayer").exists()) << "the tutorial at the release";
+                       t.playComboTutorial();
                    },
                    1, 1,
                    [](RunFreeze& t) {
@@ -182,13 +193,16 @@ TEST_F(RunFreeze, PlayBringsTheChargedSkillsBackOnlyWithTheRestart) {
 
 TEST_F(RunFreeze, TheComboTutorialOpensASecondAfterTheFreeze) {
     playFloor(1);
+    record().FLAGTUTCOMBOSKILL = 0;
     run().startTutPhase("comboSkill");
     EXPECT_FALSE(hud().returnGamePausable());
     EXPECT_EQ(board().returnEnemyRecordCount(), 0);
     h.advanceFrames(framesFor(1000) - 1);
-    EXPECT_EQ(record().FLAGTUTCOMBOSKILL, 0);
+    EXPECT_FALSE(h.find("tutorialLayer").exists());
     h.advanceFrames(1);
-    EXPECT_EQ(record().FLAGTUTCOMBOSKILL, 1);
+    EXPECT_TRUE(h.find("tutorialLayer").exists());
+    playComboTutorial();
+    EXPECT_EQ(saved().FLAGTUTCOMBOSKILL, 1);
     EXPECT_TRUE(run().floorHold().running());
 }
 

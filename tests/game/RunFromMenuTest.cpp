@@ -1,6 +1,6 @@
 // The whole way in: start-up, the menu's start button, character, mode and
-// stage select, and the first floor played to its lead-in's end; then a
-// suspend there settles the run.
+// stage select, tutorial 1, and the first floor played to its lead-in's
+// end; then a suspend there settles the run.
 #include <gtest/gtest.h>
 
 #include "framing/SelectFixture.h"
@@ -20,8 +20,11 @@ TEST_F(RunFromMenu, StartButtonToAPlayedFirstFloor) {
     if (HasFatalFailure()) return;
     EXPECT_TRUE(eventLogged("Player reached Level: 1"));
 
+    // A fresh record: tutorial 1 comes first, and is played through.
     HUDController& hud = game().hudController();
-    ASSERT_TRUE(h.runUntil([&] { return hud.returnGamePausable(); }, 60));
+    TutorialPlayer player(h, game());
+    ASSERT_TRUE(player.playUntil([&] { return hud.returnGamePausable(); }, 30));
+    EXPECT_EQ(player.seen, std::vector<std::string>{"tutorial1"});
     EXPECT_EQ(game().gameDisplayController().returnLights()->alpha(), 0) << "lights on";
     EXPECT_EQ(record().FLAGTUT, 2);
     EXPECT_FALSE(h.find("stageList").exists());

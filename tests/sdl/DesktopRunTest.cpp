@@ -1,8 +1,9 @@
 // The game played with the mouse in the desktop host: from the menu's start
-// button through character, mode and stage select onto the first floor,
-// which mouse clicks and drags then win, every frame drawn in the window; a
-// lit skill button's cast; and the plaque a record one stab short of it earns
-// at the first stab, shown over the dimmed floor and closed with a click.
+// button through character, mode and stage select, the opening story and
+// tutorial 1 onto the first floor, which mouse clicks and drags then win,
+// every frame drawn in the window; a fresh record's tutorials and bonus card;
+// a lit skill button's cast; and the plaque a record one stab short of it
+// earns at the first stab, shown over the dimmed floor and closed with a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "DesktopGameFixture.h"
 #include "engine/Files.h"
 #include "engine/Particles.h"
+#include "engine/Sprites.h"
+#include "framing/TutorialController.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
@@ -50,7 +53,35 @@ protected:
         ASSERT_TRUE(framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, 60))
             << "the opening story never took a click";
         click({160, 240});
+        playTutorial(false);
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
+    }
+
+    // Tutorial 1 or 2 with the mouse: a click on slide 1, a drag across the
+    // co-worker in tutorial 2, a click on his back once the hand taps, a
+    // click on slide 3; until its layer has gone.
+    void playTutorial(bool swipe) {
+        zandrel::TutorialController& tutorials = game_->tutorialController();
+        ASSERT_TRUE(framesUntil([&] { return tutorials.returnSlideCount() == 1; }, 10 * 30)) << "no tutorial";
+        click({160, 100});
+        auto hand = named("tutHand").as<Sprite>();
+        ASSERT_TRUE(framesUntil([&] { return hand->alpha() == 1; }, 30));
+        if (swipe) drag({100, 320}, {200, 320}, 5);
+        ASSERT_TRUE(framesUntil([&] { return rt_->sprites().isPlaying(hand); }, 30)) << "the hand never tapped";
+        const Bounds b = named("tutCoWorker")->contentBounds();
+        click({(b.xMin + b.xMax) / 2, b.yMin + (b.yMax - b.yMin) / 4});
+        ASSERT_TRUE(framesUntil([&] { return tutorials.returnSlideCount() == 3; }, 2 * 30)) << "no stab";
+        click({160, 100});
+        ASSERT_TRUE(framesUntil([&] { return !named("tutorialLayer").exists(); }, 30)) << "the tutorial stayed";
+    }
+    // Wins the floor on show at once and waits for the next to be counted.
+    void winFloor() {
+        zandrel::GameController& run = game_->gameController();
+        const int floor = run.returnRoundCount();
+        const int target = game_->enemyController().returnCurrEnemySet(floor) == 1 ? 40 : 50;
+        for (int i = 0; i < target; ++i) game_->killsController().addStabCount();
+        ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == floor + 1; }, 5 * 30));
     }
 
     Handle<DisplayObject> named(const std::string& name) {
@@ -61,8 +92,25 @@ protected:
         return found;
     }
 
-    // A click on a turned back, a drag across a face; else a frame passes.
+    // The combo-skill tutorial with the mouse: a click on its skill button,
+    // then on each of the two slides after the skill's hit.
+    void playComboTutorial() {
+        zandrel::TutorialController& tutorials = game_->tutorialController();
+        click({190, 444});
+        ASSERT_TRUE(framesUntil([&] { return tutorials.returnSlideCount() == 2; }, 5 * 30)) << "the skill never hit";
+        click({160, 100});
+        ASSERT_TRUE(framesUntil([&] { return tutorials.returnSlideCount() == 3; }, 30));
+        click({160, 100});
+        ASSERT_TRUE(framesUntil([&] { return game_->gameController().floorHold().running(); }, 30));
+    }
+
+    // A click on a turned back, a drag across a face; the combo-skill
+    // tutorial when it is up; else a frame passes.
     void mouseMove() {
+        if (game_->tutorialController().returnTutorialKind() == "tut6") {
+            playComboTutorial();
+            return;
+        }
         zandrel::EnemyController& board = game_->enemyController();
         for (int n = 1; n <= board.returnTotalSpawnPts(); ++n) {
             const zandrel::EnemyRecord* enemy = board.returnEnemyData(n);
@@ -88,7 +136,9 @@ TEST_F(DesktopRun, TheFirstFloorIsReachedAndWonWithTheMouse) {
     zandrel::GameController& run = game_->gameController();
 
     const std::uint64_t end = counter_ + 240 * kFreq;
-    while (run.floorHold().phase() == zandrel::FloorHold::Phase::Playing && counter_ < end) mouseMove();
+    while (run.floorHold().phase() == zandrel::FloorHold::Phase::Playing && counter_ < end && !HasFatalFailure())
+        mouseMove();
+    EXPECT_EQ(game_->loadDataController().data().FLAGTUTCOMBOSKILL, 1) << "the tenth kill in a row taught the skill";
     EXPECT_EQ(run.floorHold().phase(), zandrel::FloorHold::Phase::Ended) << "floor 1 was not won";
     EXPECT_GE(game_->killsController().returnStabCount(), 40);
     ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == 2; }, 10 * 30)) << "no lift to floor 2";
@@ -149,6 +199,38 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     EXPECT_TRUE(unlike(drawn(), beforeAura)) << "the aura is drawn over the cast";
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
     EXPECT_FALSE(named("cutInUpper").exists());
+}
+
+// A fresh record shows tutorial 1 before floor 1, tutorial 2 before floor 2
+// and the bonus card before the bonus floor; each is drawn and played with
+// the mouse.
+TEST_F(DesktopRun, AFreshRecordShowsBothTutorialsAndTheBonusCard) {
+    intoTheOfficeFloor();
+    if (HasFatalFailure()) return;
+    zandrel::GameController& run = game_->gameController();
+    zandrel::PlayerData& record = game_->loadDataController().data();
+    EXPECT_EQ(record.FLAGTUT, 2);
+    record.FLAGTUTCOMBOSKILL = 1;  // no combo-skill tutorial in between
+    winFloor();
+    if (HasFatalFailure()) return;
+    playTutorial(true);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(record.FLAGTUT, 3);
+    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 5 * 30)) << "floor 2 never began";
+    winFloor();
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(framesUntil([&] { return named("bossCardLayer").exists(); }, 10 * 30)) << "no bonus card";
+    auto picture = named("tutSlide").as<Image>();
+    EXPECT_EQ(picture->path, "tutorial/bossTutBonus.png");
+    ASSERT_TRUE(framesUntil([&] { return rt_->live("TutorialController").listeners > 0; }, 2 * 30));
+    click({160, 100});
+    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 10 * 30)) << "the bonus floor never began";
+    EXPECT_FALSE(named("bossCardLayer").exists());
+    zandrel::LoadDataController saved(*game_);
+    saved.loadDataFile();
+    EXPECT_EQ(saved.data().FLAGTUT, 3);
+    EXPECT_EQ(saved.data().FLAGBOSSTUT.BONUS, 1);
 }
 
 class DesktopAward : public DesktopRun {

@@ -58,7 +58,11 @@ TEST_F(AwardFromMenu, TheHundredthStabHoldsTheFloorUnderThePlaqueUntilItsClose) 
     game().start();
     startEasyOfficeRunFromMenu();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 20));
+    TutorialPlayer tutorials(h, game());
+    ASSERT_TRUE(tutorials.playUntil([&] { return run().floorHold().running(); }, 20));
+    ASSERT_EQ(tutorials.seen, std::vector<std::string>{"tutorial1"});
+    EXPECT_FALSE(popupShown()) << "the co-worker's stab is none of the run's";
+    EXPECT_EQ(game().killsController().returnStabCount(), 0);
     const double player = playerMusic();
     ASSERT_GT(player, 0.1);
     const int before = resumes();
@@ -188,7 +192,6 @@ TEST_F(AwardUnderTheFog, APlaqueWonUnderTheIceFogEndsTheFogWhenItGoes) {
 class AwardHolds : public AwardTest {
 public:
     void chargeSkill1() {
-        record().FLAGTUTCOMBOSKILL = 1;
         for (int i = 0; i < 10; ++i) kills().addComboCount(i + 1);
         h.advanceMs(300);
     }
@@ -231,7 +234,9 @@ TEST_P(AwardHoldOverlaps, TheFloorResumesOnceAndNeverAfterItEnded) {
     c.during(*this);
     closePopup();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(h.runUntil([&] { return resumesSince(from) > 0; }, 60));
+    // A tutorial that fell due under the pop-up opens now and is played through.
+    TutorialPlayer tutorials(h, game());
+    ASSERT_TRUE(tutorials.playUntil([&] { return resumesSince(from) > 0; }, 20));
     c.atResume(*this);
     h.advanceMs(5000);
     EXPECT_EQ(resumesSince(from), 1);
@@ -249,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AwardHolds& t) {
                      t.playFloor(1);
                      t.record().STABS = 90;
+                     t.record().FLAGTUTCOMBOSKILL = 0;
                  },
                  [](AwardHolds& t) {
                      for (int i = 1; i <= 10; ++i) {
@@ -257,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                      EXPECT_TRUE(t.run().floorHold().held(Reason::ComboTutorial));
                  },
-                 [](AwardHolds& t) { EXPECT_EQ(t.record().FLAGTUTCOMBOSKILL, 0) << "no tutorial over the pop-up"; },
+                 [](AwardHolds& t) {
+                     EXPECT_FALSE(t.h.find("tutorialLayer").exists()) << "no tutorial over the pop-up";
+                 },
                  [](AwardHolds& t) { EXPECT_EQ(t.saved().FLAGTUTCOMBOSKILL, 1) << "the tutorial at the release"; },
                  [](AwardHolds& t) { EXPECT_TRUE(t.run().floorHold().running()); }},
         HoldCase{"a kill in the skill s restart",
