@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
+#include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
 
@@ -52,7 +53,11 @@ inline std::string bareName(std::string text) {
 
 class BossSceneTest : public ::testing::Test {
 public:
-    BossSceneTest() { game().loadDataController().loadDataFile(); }
+    // The tutorials and cards are seen: the floors go straight to their play.
+    BossSceneTest() {
+        game().loadDataController().loadDataFile();
+        settleTutorials(game().loadDataController().data());
+    }
 
     Game& game() { return h.game(); }
     BossDisplayController& scene() { return game().bossDisplayController(); }

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, FloorStories,
 using StoryFromMenu = WithStories<SelectTest>;
 
 TEST_F(StoryFromMenu, AnEasyShadowRunOpensOnItsStoryAndEndsOnTheEndingAndTheMenu) {
+    settleTutorials(record());  // the stories alone stand between the floors
+    game().loadDataController().saveData();
     game().start();
     chooseEasyOfficeRunFromMenu();
     if (HasFatalFailure()) return;

@@ -47,19 +47,25 @@ TEST_P(TutorialEntrance, SlidesInOvershootsAndSettlesOverAFadingOverlay) {
     EXPECT_EQ(picture->x, c.place - 500) << "the picture waits 600 ms";
     until(start, 500);
     EXPECT_EQ(overlay->alpha(), 1);
-    if (c.card) EXPECT_EQ(h.find("tutTitle")->alpha(), 1) << "the title fades in with the overlay";
+    if (c.card) {
+        EXPECT_EQ(h.find("tutTitle")->alpha(), 1) << "the title fades in with the overlay";
+    }
 
     // A tap before the picture has settled does nothing.
     h.tap(160, 100);
     until(start, 900);
     EXPECT_EQ(picture->x, c.place + 20);
     EXPECT_TRUE(picture.exists());
-    if (!c.card) EXPECT_EQ(tutorials().returnSlideCount(), 0) << "not armed yet";
+    if (!c.card) {
+        EXPECT_EQ(tutorials().returnSlideCount(), 0) << "not armed yet";
+    }
     until(start, 1100 - kFrame);
     EXPECT_NE(picture->x, c.place);
     until(start, 1100);
     EXPECT_EQ(picture->x, c.place);
-    if (!c.card) EXPECT_EQ(tutorials().returnSlideCount(), 1) << "armed as slide 1 settles";
+    if (!c.card) {
+        EXPECT_EQ(tutorials().returnSlideCount(), 1) << "armed as slide 1 settles";
+    }
     EXPECT_TRUE(h.find(c.layerName).exists());
 }
 

@@ -55,8 +55,12 @@ public:
         record().FLAGTUT = which;
         prepare();
         run().startGameScreen(which);
-        if (which == 2) ASSERT_TRUE(h.runUntil([&] { return layer().exists(); }, 30 * 10)) << "no tutorial 2";
-        ASSERT_TRUE(layer().exists()) << "no tutorial";
+        // Floor 1 opens on the run's story, whose close opens the gate; floor
+        // 2 comes after the lift.
+        if (which == 1) {
+            ASSERT_TRUE(tapStoryOn(h)) << "no opening story";
+        }
+        ASSERT_TRUE(h.runUntil([&] { return layer().exists(); }, 30 * 10)) << "no tutorial " << which;
         opened_ = h.now();
     }
     // Shadow's first charge of skill 1 on a running floor 1, with the

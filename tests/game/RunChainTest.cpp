@@ -78,7 +78,6 @@ TEST_F(RunChain, FloorOneGoesFromTheRunStartThroughTheGatesToItsLeadIn) {
     const auto gates = mark();
     ASSERT_TRUE(tapStoryOn(h));
     expectAt(h.now(), 500, "KillsController: startKillsCheck(1)", gates);
-    EXPECT_EQ(saved().FLAGTUT, 2) << "tutorial 1 shown and saved as seen";
 
     const auto leadIn = mark();
     h.advanceFrames(framesFor(1000) - 3);
@@ -214,7 +213,9 @@ TEST_P(RunTutorialGate, ShowsEachTutorialOnlyOnItsFloorAndRecordsItAsSeen) {
         *c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{};
     EXPECT_EQ(player.seen, expected);
     EXPECT_EQ(record().FLAGTUT, c.flagAfter);
-    if (*c.shown) EXPECT_EQ(saved().FLAGTUT, c.flagAfter);
+    if (*c.shown) {
+        EXPECT_EQ(saved().FLAGTUT, c.flagAfter);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, RunTutorialGate,

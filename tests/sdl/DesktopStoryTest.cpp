@@ -10,10 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "SdlTestSupport.h"
-#include "engine/Runtime.h"
-#include "engine/sdl/DesktopHost.h"
-#include "engine/sdl/SdlSession.h"
+#include "DesktopGameFixture.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/KillsController.h"
@@ -24,59 +21,31 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::uint64_t kFrame = test::kCounterFrame;
-
 struct Colour {
     int r = 0, g = 0, b = 0;
     bool operator==(const Colour&) const = default;
     int brightness() const { return r + g + b; }
 };
 
-class DesktopStory : public ::testing::Test {
+class DesktopStory : public test::DesktopGame {
 protected:
-    void SetUp() override {
-        dir_ = test::freshDir("desktop-story");
-        test::useHeadlessDrivers();
-        session_ = std::make_unique<SdlSession>(log_, true, false);
-        ASSERT_TRUE(session_->ok());
-        rt_ = std::make_unique<Runtime>(test::runtimeIn(dir_));
-        host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", 360, 540));
-        ASSERT_TRUE(host_->ok());
-        game_ = std::make_unique<zandrel::Game>(*rt_);
-        // Every character playable and past the first plaque: nothing is
-        // announced on the way, and the ending leads straight home.
+    DesktopStory() : DesktopGame("desktop-story") {}
+    // Every character playable and past the first plaque: nothing is
+    // announced on the way, and the ending leads straight home; the tutorials
+    // and cards are seen, so the stories alone stand between the floors.
+    void beforeStart() override {
         zandrel::LoadDataController& data = game_->loadDataController();
         data.loadDataFile();
         for (std::size_t clan = 0; clan < 6; ++clan) data.data().CHARLOCKSTATE.at(clan) = 1;
         data.data().KILLTROPHY = 5;
+        zandrel::PlayerData& record = data.data();
+        record.FLAGTUT = 3;
+        record.FLAGTUTCOMBOSKILL = 1;
+        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
+        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         data.saveData();
-        host_->start(0);
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        game_->start();
-    }
-    void TearDown() override {
-        game_.reset();
-        host_.reset();
-        rt_.reset();
-        session_.reset();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(host_->iterate(counter_ += kFrame));
-    }
-    bool framesUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            if (!host_->iterate(counter_ += kFrame)) return false;
-        return done();
-    }
-    void mouse(Uint32 type, Point content) { test::pushMouse(type, host_->letterbox().toWindow(content)); }
-    void click(Point content) {
-        mouse(SDL_MOUSEBUTTONDOWN, content);
-        frames(1);
-        mouse(SDL_MOUSEBUTTONUP, content);
-        frames(1);
-    }
     // The window's pixel at a content point, as last drawn.
     Colour drawnAt(Point content) {
         const Point p = host_->letterbox().toWindow(content);
@@ -102,14 +71,6 @@ protected:
             for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
         ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() != floor; }, 30 * 40)) << "floor " << floor;
     }
-
-    Log log_;
-    std::filesystem::path dir_;
-    std::unique_ptr<SdlSession> session_;
-    std::unique_ptr<Runtime> rt_;
-    std::unique_ptr<DesktopHost> host_;
-    std::unique_ptr<zandrel::Game> game_;
-    std::uint64_t counter_ = 0;
 };
 
 // Content points: the HUD's top bar, the scene's middle, the HUD's bottom bar.

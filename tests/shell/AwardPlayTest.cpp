@@ -119,7 +119,8 @@ TEST_F(AwardFromMenu, APlaqueAndAClanTrophyOfOneKillComeOneAfterTheOtherAndTheFl
     game().start();
     startEasyOfficeRunFromMenu();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 20));
+    TutorialPlayer tutorials(h, game());
+    ASSERT_TRUE(tutorials.playUntil([&] { return run().floorHold().running(); }, 20));
     const double player = playerMusic();
     ASSERT_GT(player, 0.1);
     const int before = resumes();

@@ -3,6 +3,7 @@
 #include "engine/Sprites.h"
 #include "framing/TutorialController.h"
 #include "game/GameController.h"
+#include "support/StoryTaps.h"
 
 namespace zandrel::testing {
 
@@ -108,6 +109,9 @@ bool TutorialPlayer::playUntil(const std::function<bool()>& done, int maxSeconds
         if (h_.now() > end) return false;
         if (!showing().empty()) {
             if (!playThrough()) return false;
+        } else if (storyPictureListens(h_)) {
+            h_.tap(160, 240);  // the opening story comes before tutorial 1
+            h_.advanceFrames(1);
         } else {
             h_.advanceFrames(1);
         }

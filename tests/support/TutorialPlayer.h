@@ -27,8 +27,9 @@ public:
     // Plays what is up through to its hand-back, noting it in `seen`; false
     // when it does not end in time.
     bool playThrough();
-    // Plays every tutorial and card that comes up until `done` holds;
-    // false when something never ended or `done` never came.
+    // Plays every tutorial and card that comes up, and taps a story picture
+    // closed, until `done` holds; false when something never ended or `done`
+    // never came.
     bool playUntil(const std::function<bool()>& done, int maxSeconds = 60);
 
     // A tap on the middle of the co-worker (or of the sprite standing in
