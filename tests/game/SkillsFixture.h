@@ -29,6 +29,14 @@ public:
     const Constants& C() { return game().constants(); }
     SkillsController& skillsModule() { return game().skillsController(); }
 
+    // The office floor as `character`, its fill scripted.
+    void playOffice(const std::string& character, const std::vector<std::string>& facings) {
+        prepareAs(character);
+        if (HasFatalFailure()) return;
+        scriptFill(facings);
+        run().startGameScreen(1);
+        ASSERT_TRUE(untilRunning()) << "the office floor never got under way";
+    }
     // Charges slot n through the combo and lets its icon grow in.
     void charge(int n) {
         for (int i = 0; i < 10 * n; ++i) kills().addComboCount(1);
