@@ -1,7 +1,7 @@
 // The game played with the mouse in the desktop host: from the menu's start
 // button through character, mode and stage select onto the first floor,
 // which mouse clicks and drags then win, every frame drawn in the window; a
-// lit skill button's cast; and the plaque a record one stab short of it earns
+// lit skill button's cast and its smoke bomb; and the plaque a record one stab short of it earns
 // at the first stab, closed with a click.
 #include <gtest/gtest.h>
 
@@ -103,6 +103,26 @@ protected:
         ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     }
 
+    // The mean colour of a content box as the window draws it.
+    std::array<double, 3> drawnIn(const Bounds& box) {
+        const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
+        const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
+        const SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+                            static_cast<int>(to.y - from.y)};
+        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
+        SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+        std::array<double, 3> mean{};
+        for (Uint32 p : pixels)
+            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
+        for (double& m : mean) m /= static_cast<double>(pixels.size());
+        return mean;
+    }
+    static bool unlike(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        double most = 0;
+        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+        return most > 20;
+    }
+
     Handle<DisplayObject> named(const std::string& name) {
         Handle<DisplayObject> found;
         rt_->display().frontToBack([&](DisplayObject& o) {
@@ -168,27 +188,10 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     frames(1);
     auto cast = named("castSprite").as<Sprite>();
     ASSERT_TRUE(cast.exists());
+    // The cast's part of the window as drawn; each frame of the placeholder
+    // sheet has a tint of its own.
     const Bounds box = cast->contentBounds();
-    const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
-    const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
-    const SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
-                        static_cast<int>(to.y - from.y)};
-    // The mean colour of the cast's part of the window as drawn.
-    const auto drawn = [&] {
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
-        SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
-        std::array<double, 3> mean{};
-        for (Uint32 p : pixels)
-            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
-        for (double& m : mean) m /= static_cast<double>(pixels.size());
-        return mean;
-    };
-    // Each frame of the placeholder sheet has a tint of its own.
-    const auto unlike = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
-        double most = 0;
-        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
-        return most > 20;
-    };
+    const auto drawn = [&] { return drawnIn(box); };
     std::vector<int> framesShown{cast->sheetFrame};
     std::vector<std::array<double, 3>> pictures{drawn()};
     mouse(SDL_MOUSEBUTTONUP, {190, 441});
@@ -205,8 +208,49 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     const auto beforeAura = pictures.back();
     frames(3);
     EXPECT_TRUE(unlike(drawn(), beforeAura)) << "the aura is drawn over the cast";
-    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
+    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 90)) << "the floor never came back";
     EXPECT_FALSE(named("cutInUpper").exists());
+}
+
+// The same skill's action as drawn: its mark over every employee standing
+// at the click, then each of them sunk out of where he stood.
+TEST_F(DesktopRun, TheSmokeBombIsDrawnOverEveryStandingEmployeeWhoThenSinksOutOfSight) {
+    intoTheOfficeFloor();
+    if (HasFatalFailure()) return;
+    zandrel::EnemyController& board = game_->enemyController();
+    auto standing = [&] {
+        std::vector<int> out;
+        for (int n = 1; n <= board.returnTotalSpawnPts(); ++n)
+            if (board.returnEnemyData(n) && board.returnEnemyData(n)->state == "up") out.push_back(n);
+        return out;
+    };
+    ASSERT_TRUE(framesUntil([&] { return standing().size() >= 3; }, 5 * 30));
+    game_->loadDataController().data().FLAGTUTCOMBOSKILL = 1;
+    for (int i = 0; i < 10; ++i) game_->killsController().addComboCount(1);
+    frames(10);
+    click({190, 441});
+    const std::vector<int> atClick = standing();
+    ASSERT_FALSE(atClick.empty());
+    auto body = [&](int n) { return game_->gameDisplayController().returnDisplayedEnemy(n)->enemySprite; };
+    std::vector<Bounds> boxes;
+    std::vector<std::array<double, 3>> before;
+    for (int n : atClick) {
+        boxes.push_back(body(n)->contentBounds());
+        before.push_back(drawnIn(boxes.back()));
+    }
+    ASSERT_TRUE(framesUntil([&] { return named("skillMarkIcon").exists(); }, 3 * 30)) << "no mark came";
+    frames(1);
+    int marksDrawn = 0;
+    rt_->display().frontToBack([&](DisplayObject& o) {
+        if (o.name == "skillMarkIcon" && o.isVisible) ++marksDrawn;
+    });
+    EXPECT_EQ(marksDrawn, static_cast<int>(atClick.size()));
+    frames(25);  // past the 500 ms wait and the 200 ms sink
+    for (std::size_t i = 0; i < atClick.size(); ++i) {
+        EXPECT_EQ(board.returnEnemyData(atClick[i])->state, "down") << atClick[i];
+        EXPECT_TRUE(unlike(drawnIn(boxes[i]), before[i])) << "point " << atClick[i] << " has left his place";
+    }
+    EXPECT_FALSE(named("skillMarkIcon").exists()) << "the marks go as they sink";
 }
 
 class DesktopAward : public DesktopRun {
