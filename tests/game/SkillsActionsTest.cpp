@@ -115,7 +115,8 @@ TEST_P(SkillOnTheBoard, MarksKillsScoreStaminaAndStatesOneSecondAfterTheSkill) {
     }
     EXPECT_EQ(kills().returnStabCount() - stabs, c.kills);
     EXPECT_EQ(score() - scoreBefore, c.score);
-    EXPECT_NEAR(barLost(), lostAtPress - c.refill - c.kills * C().ENEMY_STAB_PLUS_STAMINA + drained * C().HUD_STAMINA_DECREASE, 1e-6);
+    const double refilled = c.refill + c.kills * C().ENEMY_STAB_PLUS_STAMINA;
+    EXPECT_NEAR(barLost(), lostAtPress - refilled + drained * C().HUD_STAMINA_DECREASE, 1e-6);
     EXPECT_EQ(kills().returnComboCount(), 0) << "skill kills leave the combo alone";
 }
 

@@ -31,8 +31,10 @@ public:
         run().resetAllGameVars();
     }
     int skillLines() {
-        return static_cast<int>(std::count_if(h.logLines().begin(), h.logLines().end(),
-                                              [](const std::string& l) { return l.rfind("SkillsController", 0) == 0; }));
+        const auto& lines = h.logLines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("SkillsController", 0) == 0;
+        }));
     }
 };
 
