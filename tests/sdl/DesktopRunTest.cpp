@@ -16,6 +16,7 @@
 #include "SdlTestSupport.h"
 #include "engine/Files.h"
 #include "engine/Runtime.h"
+#include "engine/System.h"
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlSession.h"
 #include "game/EnemyController.h"
@@ -103,14 +104,38 @@ protected:
         ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     }
 
-    // The mean colour of a content box as the window draws it.
-    std::array<double, 3> drawnIn(const Bounds& box) {
+    // The pixels of a content box as the window draws it, clipped to the window.
+    std::vector<Uint32> pixelsIn(const Bounds& box) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(host_->renderer(), &w, &h);
         const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
         const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
-        const SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
-                            static_cast<int>(to.y - from.y)};
+        const int x0 = std::clamp(static_cast<int>(from.x), 0, w), y0 = std::clamp(static_cast<int>(from.y), 0, h);
+        const int x1 = std::clamp(static_cast<int>(to.x), 0, w), y1 = std::clamp(static_cast<int>(to.y), 0, h);
+        const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
         std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
-        SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+        if (!pixels.empty())
+            SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+        return pixels;
+    }
+    // The share of pixels that differ clearly between two reads of one box.
+    static double changedShare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        if (a.empty() || a.size() != b.size()) return 0;
+        int changed = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            int most = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int ca = static_cast<int>((a[i] >> (8 * c)) & 0xff);
+                const int cb = static_cast<int>((b[i] >> (8 * c)) & 0xff);
+                most = std::max(most, std::abs(ca - cb));
+            }
+            changed += most > 40;
+        }
+        return static_cast<double>(changed) / static_cast<double>(a.size());
+    }
+    // The mean colour of a content box as the window draws it.
+    std::array<double, 3> drawnIn(const Bounds& box) {
+        const std::vector<Uint32> pixels = pixelsIn(box);
         std::array<double, 3> mean{};
         for (Uint32 p : pixels)
             for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
@@ -212,9 +237,16 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     EXPECT_FALSE(named("cutInUpper").exists());
 }
 
+// One seed for the start-up's generator, so that the board, and with it
+// what overlaps on screen, is the same in every run.
+class DesktopSkill : public DesktopRun {
+protected:
+    void beforeStart() override { rt_->system().setWallSeconds(1'700'000'000); }
+};
+
 // The same skill's action as drawn: its mark over every employee standing
 // at the click, then each of them sunk out of where he stood.
-TEST_F(DesktopRun, TheSmokeBombIsDrawnOverEveryStandingEmployeeWhoThenSinksOutOfSight) {
+TEST_F(DesktopSkill, TheSmokeBombIsDrawnOverEveryStandingEmployeeWhoThenSinksOutOfSight) {
     intoTheOfficeFloor();
     if (HasFatalFailure()) return;
     zandrel::EnemyController& board = game_->enemyController();
@@ -228,27 +260,35 @@ TEST_F(DesktopRun, TheSmokeBombIsDrawnOverEveryStandingEmployeeWhoThenSinksOutOf
     game_->loadDataController().data().FLAGTUTCOMBOSKILL = 1;
     for (int i = 0; i < 10; ++i) game_->killsController().addComboCount(1);
     frames(10);
-    click({190, 441});
+    // The top of each standing body, as high as he will sink, as drawn
+    // before the cut-in covers the board.
     const std::vector<int> atClick = standing();
     ASSERT_FALSE(atClick.empty());
     auto body = [&](int n) { return game_->gameDisplayController().returnDisplayedEnemy(n)->enemySprite; };
-    std::vector<Bounds> boxes;
-    std::vector<std::array<double, 3>> before;
+    std::vector<Bounds> strips;
+    std::vector<std::vector<Uint32>> before;
     for (int n : atClick) {
-        boxes.push_back(body(n)->contentBounds());
-        before.push_back(drawnIn(boxes.back()));
+        Bounds strip = body(n)->contentBounds();
+        strip.yMax = std::min(strip.yMax, strip.yMin + board.returnPopOutPos(n));
+        strips.push_back(strip);
+        before.push_back(pixelsIn(strip));
     }
+    click({190, 441});
+    // The freeze keeps them standing, and puts any still rising at the top.
+    const std::vector<int> marked = standing();
+    for (int n : atClick) ASSERT_NE(std::find(marked.begin(), marked.end(), n), marked.end()) << n;
     ASSERT_TRUE(framesUntil([&] { return named("skillMarkIcon").exists(); }, 3 * 30)) << "no mark came";
     frames(1);
     int marksDrawn = 0;
     rt_->display().frontToBack([&](DisplayObject& o) {
         if (o.name == "skillMarkIcon" && o.isVisible) ++marksDrawn;
     });
-    EXPECT_EQ(marksDrawn, static_cast<int>(atClick.size()));
+    EXPECT_EQ(marksDrawn, static_cast<int>(marked.size()));
     frames(25);  // past the 500 ms wait and the 200 ms sink
     for (std::size_t i = 0; i < atClick.size(); ++i) {
         EXPECT_EQ(board.returnEnemyData(atClick[i])->state, "down") << atClick[i];
-        EXPECT_TRUE(unlike(drawnIn(boxes[i]), before[i])) << "point " << atClick[i] << " has left his place";
+        EXPECT_GT(changedShare(pixelsIn(strips[i]), before[i]), 0.05)
+            << "point " << atClick[i] << " has left his place";
     }
     EXPECT_FALSE(named("skillMarkIcon").exists()) << "the marks go as they sink";
 }
