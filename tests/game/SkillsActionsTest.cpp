@@ -118,6 +118,9 @@ TEST_P(SkillOnTheBoard, MarksKillsScoreStaminaAndStatesOneSecondAfterTheSkill) {
     const double refilled = c.refill + c.kills * C().ENEMY_STAB_PLUS_STAMINA;
     EXPECT_NEAR(barLost(), lostAtPress - refilled + drained * C().HUD_STAMINA_DECREASE, 1e-6);
     EXPECT_EQ(kills().returnComboCount(), 0) << "skill kills leave the combo alone";
+    // Caught in his hold-blink, the clan enemy never attacks: no ice wall (and,
+    // on the Shadow clan's floor, no smoke raising the hidden employee).
+    EXPECT_EQ(skills().returnIceWallState(), Wall::Absent);
 }
 
 // Points 1 to 10: back, front, back, front, back, front, disguised (back),
