@@ -65,6 +65,9 @@ public:
     const EnemyRecord* returnEnemyData(int spawnPt) const;
     const std::vector<EnemyRecord>& returnEnemiesData() const { return enemies_; }
     int returnEnemyRecordCount() const { return static_cast<int>(enemies_.size()); }
+    // A number of point n's enemy record, new for every record made; 0 while
+    // the board holds none there. A step waiting for one enemy compares it.
+    std::uint64_t returnEnemySerial(int spawnPt) const { return returnEnemyData(spawnPt) ? serialOf(spawnPt) : 0; }
     // Starts the clan timer and every point's rise; no leave on the bonus floor.
     void startEnemies(bool bonus);
     void moveEnemy(int spawnPt);

@@ -6,6 +6,7 @@
 #include "game/EnemyController.h"
 #include "game/GameDisplayController.h"
 #include "game/KillsController.h"
+#include "game/SkillsController.h"
 #include "game/SpriteController.h"
 #include "shell/Game.h"
 #include "shell/OptionsController.h"
@@ -92,10 +93,9 @@ void EnemyController::setEnemyMoveUp(int spawnPt, double top, double overshoot, 
 void EnemyController::arrival(int spawnPt) {
     EnemyRecord* r = returnEnemyData(spawnPt);
     if (!r) return;
-    // The player skill that takes such an enemy over is not built yet: he
-    // stays in his rise, untouchable.
+    // A fake call takes such an enemy over: he is killed as he stands.
     if (negEffect(spawnPt) == game_.constants().SKILLS_PRETENDER2_NAME) {
-        scope_.log().line("EnemyController: ActivateFakeCallFromBoss(" + std::to_string(spawnPt) + ")");
+        game_.skillsController().ActivateFakeCallFromBoss(spawnPt);
         return;
     }
     addEnemyListeners(spawnPt);

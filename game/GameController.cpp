@@ -14,6 +14,7 @@
 #include "game/HUDController.h"
 #include "game/KillsController.h"
 #include "game/RankController.h"
+#include "game/SkillsController.h"
 #include "shell/CheatController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
@@ -299,6 +300,7 @@ void GameController::offBGLights() { lights_->setAlpha(1); }
 void GameController::resetAllGameVars() {
     runTimers_.cancel();
     hold_.teardown();
+    game_.skillsController().cancelPlayerSkills();
     // A clan intro cut short goes with its figure, and its close with it.
     game_.spriteGameUIController().removeCharSpriteSheet();
     detachPauseBoard();

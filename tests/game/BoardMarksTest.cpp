@@ -67,19 +67,22 @@ TEST_F(BoardMarks, TheUntouchablesMarkNeitherThrowsOnATapNorWarnsOnLeaving) {
     EXPECT_FALSE(warned);
 }
 
-TEST_F(BoardMarks, TheFakeCallMarkKeepsAnArrivingEnemyInHisRiseWithoutHandlers) {
+// The fake call's kill comes at the end of the rise, in place of the set-up:
+// never "up", a skill kill's count and score, no combo.
+TEST_F(BoardMarks, TheFakeCallMarkKillsAnArrivingEnemyInsteadOfSettingHimUp) {
     playScripted(1, kSixFront);
     ASSERT_EQ(enemy(6).state, "none");
     skillRecord(6).negEffect = std::string(C().SKILLS_PRETENDER2_NAME);
     ASSERT_TRUE(untilUp(1));
-    h.advanceMs(enemy(6).spawnDelay + 300);
-    EXPECT_EQ(enemy(6).state, "moveUp");
-    const auto live = h.live("EnemyController").listeners;
+    const long long stabs = kills().returnStabCount();
+    ASSERT_TRUE(h.runUntil([&] { return sprites().sequence(slot(6).enemySprite) == "death"; }, 30 * 5));
+    EXPECT_EQ(enemy(6).state, "moveUp") << "never set up";
+    EXPECT_EQ(kills().returnStabCount(), stabs + 1);
+    EXPECT_EQ(score(), 300) << "a front kill";
+    EXPECT_EQ(kills().returnComboCount(), 0);
     tapEnemy(6);
     EXPECT_EQ(kills().returnMissCount(), 0);
-    EXPECT_EQ(h.live("EnemyController").listeners, live);
-    EXPECT_NE(std::find(h.logLines().begin(), h.logLines().end(), "EnemyController: ActivateFakeCallFromBoss(6)"),
-              h.logLines().end());
+    EXPECT_EQ(kills().returnStabCount(), stabs + 1) << "a dead enemy is not killed twice";
 }
 
 TEST_F(BoardMarks, ASwipeEndsACharmAndHeLeavesWithHisBackTurnedWithoutWarning) {

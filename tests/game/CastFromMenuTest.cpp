@@ -1,8 +1,8 @@
 // Every skill cast as the player meets it: from the main menu into the office
 // floor with the character chosen on the ring, a combo that lights the skill
 // and a press on its button. The cast sprite plays its sheet's frames, the
-// aura comes at the cast's end, the skill is used 500 ms later and the floor
-// comes back.
+// aura comes at the cast's end, the skill is used 500 ms later, and the floor
+// comes back 500 ms after the skill has given the board back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,8 @@ struct CastCase {
     int frames;
     int passes;
     double castMs;
+    // From the skill to the board given back.
+    double resumeMs;
 };
 void PrintTo(const CastCase& c, std::ostream* os) { *os << c.what; }
 
@@ -112,24 +114,25 @@ TEST_P(CastFromMenu, ALitButtonCastsTheFramesThenTheAuraThenTheSkill) {
     EXPECT_FALSE(h.find("cutInUpper").exists());
     EXPECT_EQ(h.live("HUDSpriteController").sheets, 1) << "the portrait's alone";
 
-    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30));
-    EXPECT_NEAR(h.now() - pressed, usedAt + 500, 1e-6) << "the floor comes back 500 ms after the skill";
+    ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 2));
+    EXPECT_NEAR(h.now() - pressed, onFrames(usedAt + c.resumeMs + 500), 1e-6)
+        << "the floor comes back 500 ms after the skill gives the board back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casts, CastFromMenu,
-    ::testing::Values(CastCase{"OldBird1", "Old Bird", 1, "oldBirdSkill1.png", 5, 1, 275},
-                      CastCase{"Shadow1", "Shadow", 1, "shadowSkill1.png", 4, 1, 200},
-                      CastCase{"TwoFace1", "Two-Face", 1, "twoFaceSkill1.png", 4, 2, 400},
-                      CastCase{"Pretender1", "Pretender", 1, "pretenderSkill1.png", 4, 2, 400},
-                      CastCase{"Bimbo1", "Bimbo", 1, "bimboSkill1.png", 4, 1, 400},
-                      CastCase{"Hypocrite1", "Hypocrite", 1, "hypocriteSkill1.png", 5, 1, 400},
-                      CastCase{"OldBird2", "Old Bird", 2, "oldBirdSkill2.png", 4, 2, 400},
-                      CastCase{"Shadow2", "Shadow", 2, "shadowSkill2.png", 4, 1, 400},
-                      CastCase{"TwoFace2", "Two-Face", 2, "twoFaceSkill2.png", 4, 2, 300},
-                      CastCase{"Pretender2", "Pretender", 2, "pretenderSkill2.png", 4, 2, 600},
-                      CastCase{"Bimbo2", "Bimbo", 2, "bimboSkill2.png", 4, 2, 600},
-                      CastCase{"Hypocrite2", "Hypocrite", 2, "hypocriteSkill2.png", 4, 1, 400}),
+    ::testing::Values(CastCase{"OldBird1", "Old Bird", 1, "oldBirdSkill1.png", 5, 1, 275, 0},
+                      CastCase{"Shadow1", "Shadow", 1, "shadowSkill1.png", 4, 1, 200, 750},
+                      CastCase{"TwoFace1", "Two-Face", 1, "twoFaceSkill1.png", 4, 2, 400, 0},
+                      CastCase{"Pretender1", "Pretender", 1, "pretenderSkill1.png", 4, 2, 400, 750},
+                      CastCase{"Bimbo1", "Bimbo", 1, "bimboSkill1.png", 4, 1, 400, 0},
+                      CastCase{"Hypocrite1", "Hypocrite", 1, "hypocriteSkill1.png", 5, 1, 400, 0},
+                      CastCase{"OldBird2", "Old Bird", 2, "oldBirdSkill2.png", 4, 2, 400, 600},
+                      CastCase{"Shadow2", "Shadow", 2, "shadowSkill2.png", 4, 1, 400, 0},
+                      CastCase{"TwoFace2", "Two-Face", 2, "twoFaceSkill2.png", 4, 2, 300, 0},
+                      CastCase{"Pretender2", "Pretender", 2, "pretenderSkill2.png", 4, 2, 600, 0},
+                      CastCase{"Bimbo2", "Bimbo", 2, "bimboSkill2.png", 4, 2, 600, 750},
+                      CastCase{"Hypocrite2", "Hypocrite", 2, "hypocriteSkill2.png", 4, 1, 400, 0}),
     CaseName{});
 
 }  // namespace

@@ -29,6 +29,14 @@ public:
     // then the run prepared, the fill scripted and `floor` started.
     void playAs(const std::string& character, int floor, const std::vector<std::string>& facings, int clanPick,
                 const std::string& mode = "Easy") {
+        prepareAs(character, mode);
+        if (HasFatalFailure()) return;
+        scriptFill(facings, clanPick);
+        run().startGameScreen(floor);
+        ASSERT_TRUE(untilRunning()) << "floor " << floor << " never got under way";
+    }
+    // The run prepared as character select and the stage list leave it.
+    void prepareAs(const std::string& character, const std::string& mode = "Easy") {
         if (character == game().constants().CHAR_NAME1) record().STARAWARDS.SHADOW_EASY.S4 = 1;
         CharacterController& select = game().characterController();
         select.characterScreen();
@@ -43,9 +51,6 @@ public:
         run().setupGameScreen();
         select.removeCharacterListeners();
         game().characterDisplayController().removeCharacterScreen();
-        scriptFill(facings, clanPick);
-        run().startGameScreen(floor);
-        ASSERT_TRUE(untilRunning()) << "floor " << floor << " never got under way";
     }
 
     // The first spawn point holding a clan enemy, 0 if none.

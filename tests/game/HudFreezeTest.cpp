@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_TRUE(t.h.runUntil([&] { return t.logged("SkillsController: useSkill(1)"); }, 30 * 3))
                            << "the cut-in never ended in the skill";
                    },
-                   From::LeaveEnd, 500,
+                   // Shadow's first skill gives the board back 750 ms after
+                   // it is used, and the HUD follows 500 ms later.
+                   From::LeaveEnd, 750 + 500,
                    // The skill is used, and the board was never cleared.
                    {true, true, true, true, false, false}, 0},
         FreezeCase{"combo-skill tutorial", false, [](HudFreeze& t) { t.run().startTutPhase("comboSkill"); },

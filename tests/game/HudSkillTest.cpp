@@ -72,7 +72,7 @@ TEST_F(HudSkill, APressCastsOnceUnchargesTheSkillAndTheFloorGoesOn) {
     EXPECT_NEAR(icon(1)->xScale, 1.3, 1e-9);
     EXPECT_EQ(chargeLayer(1)->alpha(), 1) << "the charge bar is back, dark";
 
-    ASSERT_TRUE(h.runUntil([&] { return !castHeld(); }, 30));
+    ASSERT_TRUE(h.runUntil([&] { return !castHeld(); }, 30 * 3));
     EXPECT_TRUE(run().floorHold().running());
     tapSkill(1);
     h.advanceFrames(2);

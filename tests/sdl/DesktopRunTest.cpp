@@ -2,8 +2,9 @@
 // button through character, mode and stage select, the opening story and
 // tutorial 1 onto the first floor, which mouse clicks and drags then win,
 // every frame drawn in the window; a fresh record's tutorials and bonus card;
-// a lit skill button's cast; and the plaque a record one stab short of it
-// earns at the first stab, shown over the dimmed floor and closed with a click.
+// a lit skill button's cast and its smoke bomb; and the plaque a record one
+// stab short of it earns at the first stab, shown over the dimmed floor and
+// closed with a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/Particles.h"
 #include "engine/Sprites.h"
+#include "engine/System.h"
 #include "framing/TutorialController.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
@@ -82,6 +84,49 @@ protected:
         const int target = game_->enemyController().returnCurrEnemySet(floor) == 1 ? 40 : 50;
         for (int i = 0; i < target; ++i) game_->killsController().addStabCount();
         ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == floor + 1; }, 5 * 30));
+    }
+    // The pixels of a content box as the window draws it, clipped to the window.
+    std::vector<Uint32> pixelsIn(const Bounds& box) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(host_->renderer(), &w, &h);
+        const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
+        const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
+        const int x0 = std::clamp(static_cast<int>(from.x), 0, w), y0 = std::clamp(static_cast<int>(from.y), 0, h);
+        const int x1 = std::clamp(static_cast<int>(to.x), 0, w), y1 = std::clamp(static_cast<int>(to.y), 0, h);
+        const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
+        if (!pixels.empty())
+            SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+        return pixels;
+    }
+    // The share of pixels that differ clearly between two reads of one box.
+    static double changedShare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        if (a.empty() || a.size() != b.size()) return 0;
+        int changed = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            int most = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int ca = static_cast<int>((a[i] >> (8 * c)) & 0xff);
+                const int cb = static_cast<int>((b[i] >> (8 * c)) & 0xff);
+                most = std::max(most, std::abs(ca - cb));
+            }
+            changed += most > 40;
+        }
+        return static_cast<double>(changed) / static_cast<double>(a.size());
+    }
+    // The mean colour of a content box as the window draws it.
+    std::array<double, 3> drawnIn(const Bounds& box) {
+        const std::vector<Uint32> pixels = pixelsIn(box);
+        std::array<double, 3> mean{};
+        for (Uint32 p : pixels)
+            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
+        for (double& m : mean) m /= static_cast<double>(pixels.size());
+        return mean;
+    }
+    static bool unlike(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        double most = 0;
+        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+        return most > 20;
     }
 
     Handle<DisplayObject> named(const std::string& name) {
@@ -160,27 +205,10 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     frames(1);
     auto cast = named("castSprite").as<Sprite>();
     ASSERT_TRUE(cast.exists());
+    // The cast's part of the window as drawn; each frame of the placeholder
+    // sheet has a tint of its own.
     const Bounds box = cast->contentBounds();
-    const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
-    const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
-    const SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
-                        static_cast<int>(to.y - from.y)};
-    // The mean colour of the cast's part of the window as drawn.
-    const auto drawn = [&] {
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
-        SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
-        std::array<double, 3> mean{};
-        for (Uint32 p : pixels)
-            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
-        for (double& m : mean) m /= static_cast<double>(pixels.size());
-        return mean;
-    };
-    // Each frame of the placeholder sheet has a tint of its own.
-    const auto unlike = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
-        double most = 0;
-        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
-        return most > 20;
-    };
+    const auto drawn = [&] { return drawnIn(box); };
     std::vector<int> framesShown{cast->sheetFrame};
     std::vector<std::array<double, 3>> pictures{drawn()};
     mouse(SDL_MOUSEBUTTONUP, {190, 441});
@@ -197,7 +225,7 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     const auto beforeAura = pictures.back();
     frames(3);
     EXPECT_TRUE(unlike(drawn(), beforeAura)) << "the aura is drawn over the cast";
-    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
+    ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 90)) << "the floor never came back";
     EXPECT_FALSE(named("cutInUpper").exists());
 }
 
@@ -231,6 +259,62 @@ TEST_F(DesktopRun, AFreshRecordShowsBothTutorialsAndTheBonusCard) {
     saved.loadDataFile();
     EXPECT_EQ(saved.data().FLAGTUT, 3);
     EXPECT_EQ(saved.data().FLAGBOSSTUT.BONUS, 1);
+}
+
+// One seed for the start-up's generator, so that the board, and with it
+// what overlaps on screen, is the same in every run.
+class DesktopSkill : public DesktopRun {
+protected:
+    void beforeStart() override { rt_->system().setWallSeconds(1'700'000'000); }
+};
+
+// The same skill's action as drawn: its mark over every employee standing
+// at the click, then each of them sunk out of where he stood.
+TEST_F(DesktopSkill, TheSmokeBombIsDrawnOverEveryStandingEmployeeWhoThenSinksOutOfSight) {
+    intoTheOfficeFloor();
+    if (HasFatalFailure()) return;
+    zandrel::EnemyController& board = game_->enemyController();
+    auto standing = [&] {
+        std::vector<int> out;
+        for (int n = 1; n <= board.returnTotalSpawnPts(); ++n)
+            if (board.returnEnemyData(n) && board.returnEnemyData(n)->state == "up") out.push_back(n);
+        return out;
+    };
+    ASSERT_TRUE(framesUntil([&] { return standing().size() >= 3; }, 5 * 30));
+    game_->loadDataController().data().FLAGTUTCOMBOSKILL = 1;
+    for (int i = 0; i < 10; ++i) game_->killsController().addComboCount(1);
+    frames(10);
+    // The top of each standing body, as high as he will sink, as drawn
+    // before the cut-in covers the board.
+    const std::vector<int> atClick = standing();
+    ASSERT_FALSE(atClick.empty());
+    auto body = [&](int n) { return game_->gameDisplayController().returnDisplayedEnemy(n)->enemySprite; };
+    std::vector<Bounds> strips;
+    std::vector<std::vector<Uint32>> before;
+    for (int n : atClick) {
+        Bounds strip = body(n)->contentBounds();
+        strip.yMax = std::min(strip.yMax, strip.yMin + board.returnPopOutPos(n));
+        strips.push_back(strip);
+        before.push_back(pixelsIn(strip));
+    }
+    click({190, 441});
+    // The freeze keeps them standing, and puts any still rising at the top.
+    const std::vector<int> marked = standing();
+    for (int n : atClick) ASSERT_NE(std::find(marked.begin(), marked.end(), n), marked.end()) << n;
+    ASSERT_TRUE(framesUntil([&] { return named("skillMarkIcon").exists(); }, 3 * 30)) << "no mark came";
+    frames(1);
+    int marksDrawn = 0;
+    rt_->display().frontToBack([&](DisplayObject& o) {
+        if (o.name == "skillMarkIcon" && o.isVisible) ++marksDrawn;
+    });
+    EXPECT_EQ(marksDrawn, static_cast<int>(marked.size()));
+    frames(25);  // past the 500 ms wait and the 200 ms sink
+    for (std::size_t i = 0; i < atClick.size(); ++i) {
+        EXPECT_EQ(board.returnEnemyData(atClick[i])->state, "down") << atClick[i];
+        EXPECT_GT(changedShare(pixelsIn(strips[i]), before[i]), 0.05)
+            << "point " << atClick[i] << " has left his place";
+    }
+    EXPECT_FALSE(named("skillMarkIcon").exists()) << "the marks go as they sink";
 }
 
 class DesktopAward : public DesktopRun {

@@ -18,6 +18,7 @@
 #include "game/EnemyController.h"
 #include "game/GameDisplayController.h"
 #include "game/HUDController.h"
+#include "game/SkillsController.h"
 
 namespace zandrel::testing {
 namespace {
@@ -271,6 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AwardHolds& t) { EXPECT_TRUE(t.run().floorHold().running()); }},
         HoldCase{"a kill in the skill s restart",
                  [](AwardHolds& t) {
+                     t.game().skillsController().setupCharSkill(t.game().constants().CHAR_NAME2);
                      t.playFloor(1);
                      t.chargeSkill1();
                      t.nextStabEarnsAPlaque();
