@@ -24,7 +24,7 @@ class SkillFromMenu : public SelectTest {};
 
 TEST_F(SkillFromMenu, TheSmokeBombSinksEveryStandingEmployeeAndTheyRiseAgainAfterTheResume) {
     game().start();
-    record().FLAGTUTCOMBOSKILL = 1;  // the record is loaded at start-up
+    settleTutorials(record());  // the record is loaded at start-up
     startEasyOfficeRunFromMenu();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 20));
