@@ -2,17 +2,21 @@
 // button through character, mode and stage select onto the first floor,
 // which mouse clicks and drags then win, every frame drawn in the window; a
 // lit skill button's cast; and the plaque a record one stab short of it earns
-// at the first stab, closed with a click.
+// at the first stab, shared to the outbox and closed with a click.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DesktopGameFixture.h"
 #include "engine/Files.h"
+#include "engine/System.h"
+#include "engine/sdl/SdlPtr.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
@@ -147,11 +151,30 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
 
 class DesktopAward : public DesktopRun {
 protected:
+    // One stab short of the first plaque, whose post picture is the one the
+    // build generated.
     void beforeStart() override {
         zandrel::LoadDataController& data = game_->loadDataController();
         data.loadDataFile();
         data.data().STABS = 99;
         data.saveData();
+        std::filesystem::create_directories(dir_ / "assets" / "social");
+        std::filesystem::copy_file(std::filesystem::path(ZANDREL_ASSETS) / "social" / "plaque1.jpg",
+                                   dir_ / "assets" / "social" / "plaque1.jpg");
+    }
+    bool popupShown() {
+        const auto& popup = game_->achievementsController().returnAwardPopup();
+        return popup && popup->cert.exists();
+    }
+    // Plays the first floor until its first stab has brought the plaque and
+    // the pop-up takes clicks.
+    void untilThePlaqueListens() {
+        intoTheOfficeFloor();
+        if (HasFatalFailure()) return;
+        const std::uint64_t end = counter_ + 60 * kFreq;
+        while (!popupShown() && counter_ < end) mouseMove();
+        ASSERT_TRUE(popupShown()) << "the first stab brought no plaque";
+        ASSERT_TRUE(framesUntil([&] { return rt_->live("AchievementsController").listeners > 0; }, 60));
     }
 };
 
@@ -159,24 +182,40 @@ TEST_F(DesktopAward, TheFirstStabHoldsTheFloorUnderThePlaqueAndAClickBringsAFres
     const auto file = rt_->files().readLines(zandrel::LoadDataController::kFileName);
     ASSERT_GE(file.lines.size(), 2u);
     ASSERT_EQ(file.lines[1].rfind("0, 99, ", 0), 0u) << file.lines[1];
-    intoTheOfficeFloor();
+    untilThePlaqueListens();
     if (HasFatalFailure()) return;
     zandrel::GameController& run = game_->gameController();
-    zandrel::AchievementsController& awards = game_->achievementsController();
-    auto popupShown = [&] { return awards.returnAwardPopup() && awards.returnAwardPopup()->cert.exists(); };
-    const std::uint64_t end = counter_ + 60 * kFreq;
-    while (!popupShown() && counter_ < end) mouseMove();
-    ASSERT_TRUE(popupShown()) << "the first stab brought no plaque";
     EXPECT_TRUE(run.floorHold().held(zandrel::FloorHold::Reason::Award));
     EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 0);
     EXPECT_EQ(game_->killsController().returnStabCount(), 1);
 
     // Once it has settled, a click closes it and the floor rises afresh.
-    ASSERT_TRUE(framesUntil([&] { return rt_->live("AchievementsController").listeners > 0; }, 60));
     click({160, 300});
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
     EXPECT_FALSE(popupShown());
     EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 10);
+}
+
+// The share button posts the plaque's picture with its caption into the
+// outbox and says so in a "Success" panel over the pop-up, which stays.
+TEST_F(DesktopAward, ThePlaquesShareBringsSuccessAndAnOutboxPictureWithItsCaption) {
+    untilThePlaqueListens();
+    if (HasFatalFailure()) return;
+    click({82, 450});
+    ASSERT_TRUE(framesUntil([&] { return rt_->system().modalOpen(); }, 10)) << "no answer to the share";
+    EXPECT_EQ(rt_->system().currentAlert()->title, "Success");
+    EXPECT_EQ(rt_->system().currentAlert()->message, "The photo has been uploaded.");
+    const auto caption = rt_->files().readLines("outbox/0001.txt");
+    EXPECT_EQ(caption.lines, std::vector<std::string>{"Achievement awarded: Plaque of Slyvaner."});
+    const SurfacePtr picture(IMG_Load((dir_ / "documents" / "outbox" / "0001.jpg").c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, 320);
+
+    clickAlertButton(1);
+    EXPECT_FALSE(rt_->system().modalOpen());
+    EXPECT_TRUE(popupShown()) << "the pop-up stays open";
+    click({160, 300});
+    ASSERT_TRUE(framesUntil([&] { return game_->gameController().floorHold().running(); }, 60));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct RegistrationCase {
     std::vector<std::string> startCalls;  // the client's calls by the settled menu
     std::vector<std::string> alert;       // title, message, button
 };
+
+void PrintTo(const RegistrationCase& c, std::ostream* os) { *os << c.label; }
 
 class Registration : public ServicesGame, public ::testing::WithParamInterface<RegistrationCase> {};
 
@@ -116,6 +119,8 @@ struct HiscoreCase {
     std::function<void(PlayerData&)> record;
     std::vector<std::string> sends;  // after the dashboard
 };
+
+void PrintTo(const HiscoreCase& c, std::ostream* os) { *os << c.label; }
 
 class HiscoreTab : public ServicesGame, public ::testing::WithParamInterface<HiscoreCase> {};
 
@@ -234,6 +239,8 @@ struct AlertRun {
     std::function<void(ServicesGame&)> play;     // on the settled menu
     std::vector<std::string> titles;
 };
+
+void PrintTo(const AlertRun& c, std::ostream* os) { *os << c.label; }
 
 class EveryAlert : public ServicesGame, public ::testing::WithParamInterface<AlertRun> {
 public:

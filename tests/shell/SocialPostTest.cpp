@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct CaptionCase {
     std::string caption;
     std::string picture;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.label; }
 
 class Captions : public ServicesGame, public ::testing::WithParamInterface<CaptionCase> {};
 
@@ -88,6 +91,8 @@ struct NoRowCase {
     Share share;
 };
 
+void PrintTo(const NoRowCase& c, std::ostream* os) { *os << c.label; }
+
 class NoPost : public ServicesGame, public ::testing::WithParamInterface<NoRowCase> {};
 
 TEST_P(NoPost, AnAwardWithoutACaptionLogsInToNothing) {
@@ -120,6 +125,8 @@ struct ScriptCase {
     std::size_t requests;
     std::vector<std::string> alerts;  // title, then message, per alert
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.label; }
 
 class Script : public ServicesGame, public ::testing::WithParamInterface<ScriptCase> {};
 
