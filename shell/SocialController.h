@@ -46,13 +46,13 @@ public:
     void onSocialEvent(const engine::SocialEvent& event, const AwardShare& share);
     void postAwardPhoto(const AwardShare& share);
 
+private:
     // The caption and picture of an award, or nothing for an award without
     // a row (plaque level 0, an Infected trophy, a character never announced).
     std::optional<AwardShare> awardShare(std::string_view kind, std::optional<int> level,
                                          const std::optional<std::string>& clan,
                                          const std::optional<std::string>& character) const;
 
-private:
     Game& game_;
     engine::Scope scope_;
 };
