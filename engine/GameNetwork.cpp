@@ -27,8 +27,8 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 }  // namespace
 
-LocalGameNetwork::LocalGameNetwork(Files& files, System& system, Log& log)
-    : files_(files), system_(system), log_(log) {
+LocalGameNetwork::LocalGameNetwork(Files& files, System& system, Log& log, Poster poster)
+    : files_(files), system_(system), log_(log), poster_(std::move(poster)) {
     load();
 }
 
@@ -69,6 +69,12 @@ void LocalGameNetwork::init(const std::string& provider, const std::string& key,
 }
 
 void LocalGameNetwork::showDashboard() {
+    poster_([this, alive = std::weak_ptr<const bool>(alive_)] {
+        if (alive.lock()) openDashboard();
+    });
+}
+
+void LocalGameNetwork::openDashboard() {
     std::string message = "Achievements unlocked: " + std::to_string(achievements_.size());
     if (scores_.empty()) {
         message += "\nNo scores yet";

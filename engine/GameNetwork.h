@@ -3,6 +3,7 @@
 // the local stand-in keeps unlocks and each board's latest score in the
 // documents folder, and a fake lets tests choose whether the client is there.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,16 @@ class LocalGameNetwork final : public GameNetwork {
 public:
     static constexpr const char* kFileName = "gamenetwork.txt";
 
-    LocalGameNetwork(Files& files, System& system, Log& log);
+    LocalGameNetwork(Files& files, System& system, Log& log, Poster poster);
 
     bool available() const override { return true; }
     void init(const std::string& provider, const std::string& key, const std::string& secret,
               const std::string& title, const std::string& appId) override;
     // An alert "Game Network" with the count of unlocks and the latest score
-    // texts. It names no identifier: those are settings, and no setting
-    // value is ever shown.
+    // texts. It opens in the next input phase and lists what the service
+    // holds then, so unlocks and scores sent right after the call are on it.
+    // It names no identifier: those are settings, and no setting value is
+    // ever shown.
     void showDashboard() override;
     void unlockAchievement(const std::string& id) override;
     void submitScore(const std::string& board, std::int64_t value, const std::string& text) override;
@@ -57,12 +60,16 @@ public:
 private:
     void load();
     void save();
+    void openDashboard();
     // A board keeps its place in the list; its score is replaced.
     void remember(BoardScore score);
 
     Files& files_;
     System& system_;
     Log& log_;
+    Poster poster_;
+    // A dashboard posted before this stand-in was replaced opens nothing.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     bool registered_ = false;
     bool writable_ = true;
     std::vector<std::string> achievements_;

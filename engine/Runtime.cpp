@@ -26,7 +26,7 @@ Runtime::Runtime(RuntimeConfig config)
     settings_ = std::make_unique<Settings>(log_);
     files_ = std::make_unique<Files>(config_.documents, log_);
     system_ = std::make_unique<System>(*settings_, log_, poster);
-    gameNetwork_ = std::make_unique<LocalGameNetwork>(*files_, *system_, log_);
+    gameNetwork_ = std::make_unique<LocalGameNetwork>(*files_, *system_, log_, poster);
     social_ = std::make_unique<LocalSocialClient>(*files_, config_.assets, poster, log_);
     analytics_ = std::make_unique<LocalAnalytics>(*files_, *system_, [this] { return now(); }, log_);
 }

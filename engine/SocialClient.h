@@ -15,7 +15,8 @@
 namespace engine {
 
 // name "login" (the login completed), "request" (a request went through) or
-// "error"; response is the network's text.
+// "error" (the login or a request failed, a missing picture included);
+// response is the network's text.
 struct SocialEvent {
     std::string name;
     std::string response;
@@ -33,7 +34,8 @@ public:
     virtual ~SocialClient() = default;
 
     // The listener replaces an earlier one and gets the events of later
-    // requests as well.
+    // requests as well; a login's own answer always goes to the listener
+    // given with that login, also when another login follows before it.
     virtual void login(const std::string& appId, const std::vector<std::string>& permissions,
                        SocialListener listener) = 0;
     virtual void request(const std::string& path, const std::string& method, const SocialParams& params) = 0;

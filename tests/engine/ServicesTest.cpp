@@ -77,7 +77,7 @@ protected:
 
 TEST_F(ServicesTest, LocalGameNetworkKeepsUnlocksAndLatestScoresInItsFile) {
     {
-        LocalGameNetwork network(files, system, log);
+        LocalGameNetwork network(files, system, log, phases.poster());
         EXPECT_TRUE(network.available());
         network.unlockAchievement("1001");
         network.unlockAchievement("2002");
@@ -89,21 +89,21 @@ TEST_F(ServicesTest, LocalGameNetworkKeepsUnlocksAndLatestScoresInItsFile) {
     EXPECT_EQ(bytesOf(dir.documents() / "gamenetwork.txt"),
               "achievement\t1001\nachievement\t2002\nscore\t7001\t100\t100 pts\nscore\t7002\t9\t9 pts\n");
 
-    LocalGameNetwork reloaded(files, system, log);
+    LocalGameNetwork reloaded(files, system, log, phases.poster());
     EXPECT_EQ(reloaded.achievements(), (std::vector<std::string>{"1001", "2002"}));
     ASSERT_EQ(reloaded.scores().size(), 2u);
     EXPECT_EQ(reloaded.scores()[0].value, 100);
     reloaded.unlockAchievement("3003");
-    EXPECT_EQ(LocalGameNetwork(files, system, log).achievements().size(), 3u);
+    EXPECT_EQ(LocalGameNetwork(files, system, log, phases.poster()).achievements().size(), 3u);
 }
 
 TEST_F(ServicesTest, LocalGameNetworkFieldsCannotBreakItsLines) {
     {
-        LocalGameNetwork network(files, system, log);
+        LocalGameNetwork network(files, system, log, phases.poster());
         network.unlockAchievement("12\n34");
         network.submitScore("b\toard", 5, "5\npts");
     }
-    LocalGameNetwork reloaded(files, system, log);
+    LocalGameNetwork reloaded(files, system, log, phases.poster());
     EXPECT_EQ(reloaded.achievements(), (std::vector<std::string>{"12 34"}));
     ASSERT_EQ(reloaded.scores().size(), 1u);
     EXPECT_EQ(reloaded.scores()[0].board, "b oard");
@@ -111,7 +111,7 @@ TEST_F(ServicesTest, LocalGameNetworkFieldsCannotBreakItsLines) {
 }
 
 TEST_F(ServicesTest, LocalGameNetworkFailedSaveKeepsTheOldFile) {
-    LocalGameNetwork network(files, system, log);
+    LocalGameNetwork network(files, system, log, phases.poster());
     network.unlockAchievement("1001");
     const std::string before = bytesOf(dir.documents() / "gamenetwork.txt");
     files.failNext("gamenetwork.txt", Files::Op::Write);
@@ -119,13 +119,14 @@ TEST_F(ServicesTest, LocalGameNetworkFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(bytesOf(dir.documents() / "gamenetwork.txt"), before);
     EXPECT_TRUE(log.contains("gamenetwork: could not save"));
     network.submitScore("7001", 1, "1 pts");  // the next save carries both
-    EXPECT_EQ(LocalGameNetwork(files, system, log).achievements(), (std::vector<std::string>{"1001", "2002"}));
+    EXPECT_EQ(LocalGameNetwork(files, system, log, phases.poster()).achievements(),
+              (std::vector<std::string>{"1001", "2002"}));
 }
 
 TEST_F(ServicesTest, LocalGameNetworkNeverOverwritesAFileItCannotRead) {
     putBytes(dir.documents() / "gamenetwork.txt", "achievement\t1001\n");
     files.setFailure("gamenetwork.txt", Files::Op::Read, true);
-    LocalGameNetwork network(files, system, log);
+    LocalGameNetwork network(files, system, log, phases.poster());
     network.unlockAchievement("2002");
     network.submitScore("7001", 1, "1 pts");
     EXPECT_EQ(bytesOf(dir.documents() / "gamenetwork.txt"), "achievement\t1001\n");
@@ -133,17 +134,21 @@ TEST_F(ServicesTest, LocalGameNetworkNeverOverwritesAFileItCannotRead) {
 }
 
 TEST_F(ServicesTest, LocalGameNetworkDashboardIsAnAlertNamingNoIdentifier) {
-    LocalGameNetwork network(files, system, log);
+    LocalGameNetwork network(files, system, log, phases.poster());
     network.showDashboard();
+    EXPECT_EQ(system.currentAlert(), nullptr) << "it opens in the next input phase";
+    phases.run();
     ASSERT_NE(system.currentAlert(), nullptr);
     EXPECT_EQ(system.currentAlert()->message, "Achievements unlocked: 0\nNo scores yet");
     system.answerAlert(1);
 
+    // What is sent right after the call is on it.
+    network.showDashboard();
     network.unlockAchievement("5550001");
     network.unlockAchievement("5550002");
     network.submitScore("5559001", 1234567, "1 mil pts");
     network.submitScore("5559002", 0, "0 pts");
-    network.showDashboard();
+    phases.run();
     ASSERT_NE(system.currentAlert(), nullptr);
     const Alert& alert = *system.currentAlert();
     EXPECT_EQ(alert.title, "Game Network");
@@ -153,6 +158,15 @@ TEST_F(ServicesTest, LocalGameNetworkDashboardIsAnAlertNamingNoIdentifier) {
     EXPECT_TRUE(system.answerAlert(1));
     phases.run();
     EXPECT_FALSE(system.modalOpen());
+}
+
+TEST_F(ServicesTest, ADashboardAskedOfAReplacedLocalGameNetworkOpensNothing) {
+    {
+        LocalGameNetwork network(files, system, log, phases.poster());
+        network.showDashboard();
+    }
+    phases.run();
+    EXPECT_EQ(system.currentAlert(), nullptr);
 }
 
 TEST_F(ServicesTest, LocalGameNetworkRegistersOnlyWithKeyAndSecretAndLogsNeither) {
@@ -165,7 +179,7 @@ TEST_F(ServicesTest, LocalGameNetworkRegistersOnlyWithKeyAndSecretAndLogsNeither
                           {"K22KEYK22KEYK22KEYK22K", "", false},
                           {"", "", false}};
     for (const auto& c : cases) {
-        LocalGameNetwork network(files, system, log);
+        LocalGameNetwork network(files, system, log, phases.poster());
         network.init("gamenetwork", c.key, c.secret, "Zandrel: Slyvane", "424242");
         EXPECT_EQ(network.registered(), c.registered) << c.key << "/" << c.secret;
     }
@@ -228,6 +242,18 @@ TEST_F(SocialTest, LoginAnswersInALaterInputPhase) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].name, "error");
     expectLogFree({"123456"});
+}
+
+// Two logins in one frame: each answer reaches the listener given with its
+// login, and a later request's answer the newest listener.
+TEST_F(SocialTest, EachLoginIsAnsweredToItsOwnListener) {
+    std::vector<std::string> heard;
+    client.login("123456", {"publish_stream"}, [&](const SocialEvent& e) { heard.push_back("first " + e.name); });
+    client.login("123456", {"publish_stream"}, [&](const SocialEvent& e) { heard.push_back("second " + e.name); });
+    phases.run();
+    client.request("me/photos", "POST", {"caption", "social/plaque1.jpg"});
+    phases.run();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first login", "second login", "second request"}));
 }
 
 TEST_F(SocialTest, PhotosGoToNumberedOutboxFiles) {

@@ -12,6 +12,8 @@
 
 #include "SdlTestSupport.h"
 #include "engine/Runtime.h"
+#include "engine/System.h"
+#include "engine/sdl/AlertLayout.h"
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlSession.h"
 #include "shell/Game.h"
@@ -74,6 +76,17 @@ protected:
         }
         mouse(SDL_MOUSEBUTTONUP, to);
         frames(1);
+    }
+
+    // A click in the middle of a button (1-based) of the alert on screen.
+    void clickAlertButton(int index) {
+        const Alert* alert = rt_->system().currentAlert();
+        ASSERT_NE(alert, nullptr) << "no alert on screen";
+        const TextMeasurer measure = [this](const std::string& f, double s, const std::string& t) {
+            return host_->fonts().measure(f, s, t);
+        };
+        const Bounds b = layoutAlert(*alert, measure).buttons.at(static_cast<std::size_t>(index - 1));
+        click({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
     }
 
     std::string folder_;

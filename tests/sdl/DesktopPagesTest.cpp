@@ -1,16 +1,19 @@
 // The menu's story and credits pages with the mouse in the desktop host:
-// the story pictures drag, snap back and turn with the dots following, and
-// the credits logo opens the portal.
+// the story pictures drag, snap back and turn with the dots following, the
+// credits logo opens the portal, and the hiscore tab shows the game
+// network's dashboard.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "DesktopGameFixture.h"
+#include "engine/Files.h"
 #include "engine/System.h"
 #include "shell/CreditsController.h"
 #include "shell/Game.h"
 #include "shell/InfoController.h"
+#include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
 
 namespace engine::sdl {
@@ -70,6 +73,26 @@ TEST_F(DesktopPages, TheCreditsLogoOpensThePortal) {
     openTab(280);
     click({160, 35});
     EXPECT_EQ(opened, (std::vector<std::string>{zandrel::CreditsController::kPortalDefault}));
+}
+
+
+// The scores the tab submits are on the dashboard it opens, as the local
+// service's file keeps them; a click on its button closes it.
+TEST_F(DesktopPages, TheHiscoreTabShowsTheDashboardWithTheHighScoreInPoints) {
+    toSettledMenu();
+    game_->loadDataController().data().HIGHSCORE = 1234;
+    click({100, 450});
+    ASSERT_TRUE(framesUntil([&] { return rt_->system().modalOpen(); }, 10)) << "no dashboard";
+    const Alert& dashboard = *rt_->system().currentAlert();
+    EXPECT_EQ(dashboard.title, "Game Network");
+    EXPECT_NE(dashboard.message.find("\n1,234 pts\n"), std::string::npos) << dashboard.message;
+    bool kept = false;
+    for (const auto& line : rt_->files().readLines("gamenetwork.txt").lines)
+        kept = kept || line.ends_with("\t1234\t1,234 pts");
+    EXPECT_TRUE(kept) << "gamenetwork.txt holds no high score";
+    clickAlertButton(1);
+    EXPECT_FALSE(rt_->system().modalOpen());
+    EXPECT_EQ(game_->menuController().returnMenuState(), "home");
 }
 
 }  // namespace

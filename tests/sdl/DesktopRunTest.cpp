@@ -3,8 +3,9 @@
 // tutorial 1 onto the first floor, which mouse clicks and drags then win,
 // every frame drawn in the window; a fresh record's tutorials and bonus card;
 // a lit skill button's cast and its smoke bomb; and the plaque a record one
-// stab short of it earns at the first stab, shown over the dimmed floor and
-// closed with a click.
+// stab short of it earns at the first stab, shown over the dimmed floor,
+// shared to the outbox and closed with a click.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/Particles.h"
 #include "engine/Sprites.h"
 #include "engine/System.h"
+#include "engine/sdl/SdlPtr.h"
 #include "framing/TutorialController.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
@@ -319,11 +321,30 @@ TEST_F(DesktopSkill, TheSmokeBombIsDrawnOverEveryStandingEmployeeWhoThenSinksOut
 
 class DesktopAward : public DesktopRun {
 protected:
+    // One stab short of the first plaque, whose post picture is the one the
+    // build generated.
     void beforeStart() override {
         zandrel::LoadDataController& data = game_->loadDataController();
         data.loadDataFile();
         data.data().STABS = 99;
         data.saveData();
+        std::filesystem::create_directories(dir_ / "assets" / "social");
+        std::filesystem::copy_file(std::filesystem::path(ZANDREL_ASSETS) / "social" / "plaque1.jpg",
+                                   dir_ / "assets" / "social" / "plaque1.jpg");
+    }
+    bool popupShown() {
+        const auto& popup = game_->achievementsController().returnAwardPopup();
+        return popup && popup->cert.exists();
+    }
+    // Plays the first floor until its first stab has brought the plaque and
+    // the pop-up takes clicks.
+    void untilThePlaqueListens() {
+        intoTheOfficeFloor();
+        if (HasFatalFailure()) return;
+        const std::uint64_t end = counter_ + 60 * kFreq;
+        while (!popupShown() && counter_ < end) mouseMove();
+        ASSERT_TRUE(popupShown()) << "the first stab brought no plaque";
+        ASSERT_TRUE(framesUntil([&] { return rt_->live("AchievementsController").listeners > 0; }, 60));
     }
 };
 
@@ -331,21 +352,16 @@ TEST_F(DesktopAward, TheFirstStabHoldsTheFloorUnderThePlaqueAndAClickBringsAFres
     const auto file = rt_->files().readLines(zandrel::LoadDataController::kFileName);
     ASSERT_GE(file.lines.size(), 2u);
     ASSERT_EQ(file.lines[1].rfind("0, 99, ", 0), 0u) << file.lines[1];
-    intoTheOfficeFloor();
+    untilThePlaqueListens();
     if (HasFatalFailure()) return;
     zandrel::GameController& run = game_->gameController();
     zandrel::AchievementsController& awards = game_->achievementsController();
-    auto popupShown = [&] { return awards.returnAwardPopup() && awards.returnAwardPopup()->cert.exists(); };
-    const std::uint64_t end = counter_ + 60 * kFreq;
-    while (!popupShown() && counter_ < end) mouseMove();
-    ASSERT_TRUE(popupShown()) << "the first stab brought no plaque";
     EXPECT_TRUE(run.floorHold().held(zandrel::FloorHold::Reason::Award));
     EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 0);
     EXPECT_EQ(game_->killsController().returnStabCount(), 1);
 
     // Over the dimmed floor: the rays turning behind the plaque, its name on
     // the plate, the share button and the continue sign.
-    ASSERT_TRUE(framesUntil([&] { return rt_->live("AchievementsController").listeners > 0; }, 60));
     EXPECT_TRUE(named("awardDimmer").exists());
     EXPECT_GT(rt_->particles().particleCount("rayEmitter"), 0);
     const auto name = named("awardName").as<Text>();
@@ -364,6 +380,28 @@ TEST_F(DesktopAward, TheFirstStabHoldsTheFloorUnderThePlaqueAndAClickBringsAFres
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 60)) << "the floor never came back";
     EXPECT_FALSE(popupShown());
     EXPECT_EQ(game_->enemyController().returnEnemyRecordCount(), 10);
+}
+
+// The share button posts the plaque's picture with its caption into the
+// outbox and says so in a "Success" panel over the pop-up, which stays.
+TEST_F(DesktopAward, ThePlaquesShareBringsSuccessAndAnOutboxPictureWithItsCaption) {
+    untilThePlaqueListens();
+    if (HasFatalFailure()) return;
+    click({82, 450});
+    ASSERT_TRUE(framesUntil([&] { return rt_->system().modalOpen(); }, 10)) << "no answer to the share";
+    EXPECT_EQ(rt_->system().currentAlert()->title, "Success");
+    EXPECT_EQ(rt_->system().currentAlert()->message, "The photo has been uploaded.");
+    const auto caption = rt_->files().readLines("outbox/0001.txt");
+    EXPECT_EQ(caption.lines, std::vector<std::string>{"Achievement awarded: Plaque of Slyvaner."});
+    const SurfacePtr picture(IMG_Load((dir_ / "documents" / "outbox" / "0001.jpg").c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, 320);
+
+    clickAlertButton(1);
+    EXPECT_FALSE(rt_->system().modalOpen());
+    EXPECT_TRUE(popupShown()) << "the pop-up stays open";
+    click({160, 300});
+    ASSERT_TRUE(framesUntil([&] { return game_->gameController().floorHold().running(); }, 60));
 }
 
 }  // namespace

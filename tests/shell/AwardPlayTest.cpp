@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AwardsFixture.h"
 #include "engine/Particles.h"
+#include "engine/SocialClient.h"
 #include "game/ClanSkillFixture.h"
 #include "game/EnemyController.h"
 #include "game/GameDisplayController.h"
@@ -350,7 +352,13 @@ TEST_F(AwardHolds, AClanTrophyOnTheBonusFloorHoldsTheCountdownUntilItsCloseLetsI
 
 // ---- Share button ---------------------------------------------------------------------
 
+// Both taps reach the pop-up before the post's answer comes back; only the
+// first shares, and its "Success" shows over the pop-up, which stays open.
 TEST_F(AwardTest, TheShareButtonServesOnceAndThePopUpStaysOpen) {
+    auto fake = std::make_unique<engine::FakeSocialClient>(
+        [&rt = h.rt()](std::function<void()> fn) { rt.post(std::move(fn)); });
+    engine::FakeSocialClient& social = *fake;
+    h.rt().setSocialClient(std::move(fake));
     record().STABS = 99;
     record().CLANKILLS.TWOFACE = 80;
     record().CLANKILLTROPHY.TWOFACE = 1;
@@ -361,27 +369,34 @@ TEST_F(AwardTest, TheShareButtonServesOnceAndThePopUpStaysOpen) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(h.runUntil([&] { return popupListening(); }, 60));
     const auto button = awards().returnAwardPopup()->socialBtn;
-    h.tap(82, 450);
-    h.tap(82, 450);  // within the button's 100 ms shrink
+    h.touch("began", 82, 450);
+    h.advanceFrames(1);
+    h.touch("ended", 82, 450);
+    h.touch("began", 82, 450);  // a second tap within the button's 100 ms shrink
+    h.advanceFrames(1);
+    h.touch("ended", 82, 450);
+    h.advanceFrames(1);
     EXPECT_GT(button->xScale, 0.1) << "still shrinking";
     EXPECT_LT(button->xScale, 1);
-    int logins = 0;
-    for (const auto& line : h.logLines())
-        if (line.rfind("SocialController: ", 0) == 0) {
-            ++logins;
-            EXPECT_EQ(line, "SocialController: socialLogin(clanTrophy, 2, Two-Face, )");
-        }
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(social.logins(), 1);
+    ASSERT_TRUE(h.runUntil([&] { return h.alertShowing(); }, 10));
+    EXPECT_EQ(h.alertTitle(), "Success");
+    ASSERT_EQ(social.requests().size(), 1u);
+    EXPECT_EQ(social.requests()[0].params.message, "Achievement awarded: Silver Two - Face Detester Trophy.");
+    EXPECT_EQ(social.requests()[0].params.source, "social/twoFaceSilver.jpg");
+    h.answerAlert(1);
     h.advanceMs(100);
     EXPECT_FALSE(button->isVisible);
     EXPECT_NEAR(button->xScale, 0.1, 1e-9);
     EXPECT_TRUE(popupShown()) << "the pop-up stays open";
+    EXPECT_TRUE(awardHeld()) << "the floor waits for the pop-up, not for the post";
     h.tap(80, 470);  // beside the button: no close area
     h.advanceMs(1000);
     EXPECT_TRUE(popupShown());
     closePopupAndWait();
     if (HasFatalFailure()) return;
     EXPECT_EQ(resumesSince(from), 1);
+    EXPECT_EQ(social.logins(), 1);
 }
 
 }  // namespace

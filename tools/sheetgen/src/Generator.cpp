@@ -5,8 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Jpeg.h"
 #include "Placeholder.h"
 #include "Png.h"
+#include "shell/SocialPictures.h"
 
 namespace sheetgen {
 namespace fs = std::filesystem;
@@ -49,6 +51,13 @@ void writeImages(const Catalogue& catalogue, const fs::path& root) {
         const auto png = encodePng(drawSheet(catalogue.sheets[i], catalogue.layouts[i]));
         writeFile(root / catalogue.sheets[i].imagePath(),
                   std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    }
+}
+
+void writeSocialPictures(const fs::path& root) {
+    for (std::string_view name : zandrel::allSocialPictures()) {
+        const auto jpeg = encodeJpeg(drawSocialPicture(name, kSocialPictureWidth, kSocialPictureHeight));
+        writeFile(root / name, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
     }
 }
 

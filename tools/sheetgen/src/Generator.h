@@ -24,6 +24,12 @@ std::string readFile(const std::filesystem::path& path);
 // Each image at <root>/<folder>/<name>.png.
 void writeImages(const Catalogue& catalogue, const std::filesystem::path& root);
 
+// The pictures an award is posted with are JPEG files of this size.
+inline constexpr int kSocialPictureWidth = 320;
+inline constexpr int kSocialPictureHeight = 320;
+// One JPEG under every picture name the social post uses, at <root>/social/.
+void writeSocialPictures(const std::filesystem::path& root);
+
 void writeSourceFiles(const std::vector<GeneratedFile>& files, const std::filesystem::path& dir);
 
 // What differs between the files and the folder: files missing or changed, and

@@ -196,4 +196,34 @@ Image previewFrames(const SheetLayout& layout, const Image& sheetImage) {
     return out;
 }
 
+Image drawSocialPicture(std::string_view path, int width, int height) {
+    Image image(width, height);
+    Canvas canvas(image, {0, 0, width, height});
+    const double hue = hashOf(path) % 360;
+    canvas.fill({0, 0, width, height}, fromHsv(hue, 0.35, 0.85));
+    for (int inset = 0; inset < 6; ++inset)
+        canvas.outline({inset, inset, width - 2 * inset, height - 2 * inset}, fromHsv(hue, 0.6, 0.4));
+
+    std::string_view stem = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
+    stem = stem.substr(0, stem.find('.'));
+    const int pad = 16;
+    int scale = 4;
+    std::vector<std::string> lines;
+    for (; scale >= 1; --scale) {
+        lines = wrap(wordsOf(stem), (width - 2 * pad) / scale);
+        const int linesHeight = static_cast<int>(lines.size()) * (kGlyphHeight + 3) * scale;
+        bool fits = linesHeight <= height - 2 * pad;
+        for (const auto& line : lines) fits = fits && textWidth(line, scale) <= width - 2 * pad;
+        if (fits) break;
+    }
+    scale = std::max(scale, 1);
+    const Rgba ink{25, 25, 35, 255};
+    int y = (height - static_cast<int>(lines.size()) * (kGlyphHeight + 3) * scale) / 2;
+    for (const auto& line : lines) {
+        canvas.text(line, (width - textWidth(line, scale)) / 2, y, scale, ink);
+        y += (kGlyphHeight + 3) * scale;
+    }
+    return image;
+}
+
 }  // namespace sheetgen

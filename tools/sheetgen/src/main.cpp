@@ -1,4 +1,5 @@
-// sheetgen: placeholder sprite sheets and their frame tables, from the sheet manifest.
+// sheetgen: placeholder sprite sheets and their frame tables, from the sheet manifest,
+// and the placeholder pictures of the social post (written with the images).
 //
 //   sheetgen --manifest FILE [--images DIR] [--sources DIR] [--check-sources DIR]
 //            [--preview FILE SHEET[,SHEET...]] [--summary]
@@ -104,7 +105,10 @@ int main(int argc, char** argv) {
         const Catalogue catalogue = buildCatalogue(readFile(o.manifest));
         const auto sources = writeSources(catalogue.sheets, catalogue.layouts);
         if (o.summary) printSummary(catalogue);
-        if (!o.images.empty()) writeImages(catalogue, o.images);
+        if (!o.images.empty()) {
+            writeImages(catalogue, o.images);
+            writeSocialPictures(o.images);
+        }
         if (!o.sources.empty()) writeSourceFiles(sources, o.sources);
         if (!o.preview.empty()) writePreview(catalogue, o.preview, o.previewSheets);
         if (!o.checkSources.empty()) {

@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "Generator.h"
+#include "Jpeg.h"
 #include "Placeholder.h"
 #include "Png.h"
+#include "shell/SocialPictures.h"
 
 namespace sheetgen {
 namespace {
@@ -81,6 +83,37 @@ TEST(SourceDifferences, FindsChangedMissingAndStaleGeneratedFiles) {
     EXPECT_EQ(differences, (std::vector<std::string>{"differs: two.cpp", "missing: three.h",
                                                      "no longer generated: a/old.h"}));
     fs::remove_all(dir);
+}
+
+
+// Each picture the social post names is a baseline JPEG of the stated size;
+// that the files decode is checked with the desktop's image library.
+TEST(SocialPictures, OneBaselineJpegUnderEveryNameThePostUses) {
+    const fs::path dir = fs::temp_directory_path() / ("sheetgen-social-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    writeSocialPictures(dir);
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) files += entry.is_regular_file();
+    const auto names = zandrel::allSocialPictures();
+    EXPECT_EQ(files, names.size());
+    EXPECT_EQ(names.size(), 31u);
+    for (std::string_view name : names) {
+        const std::string bytes = readFile(dir / name);
+        ASSERT_GT(bytes.size(), 200u) << name;
+        EXPECT_EQ(bytes.substr(0, 2), "\xff\xd8") << name;
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xff\xd9") << name;
+        const std::size_t frame = bytes.find("\xff\xc0");
+        ASSERT_NE(frame, std::string::npos) << name << " is not baseline";
+        auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[frame + i]); };
+        EXPECT_EQ(at(5) << 8 | at(6), kSocialPictureHeight) << name;
+        EXPECT_EQ(at(7) << 8 | at(8), kSocialPictureWidth) << name;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Jpeg, RefusesPicturesWithoutPixels) {
+    EXPECT_THROW(encodeJpeg(Image(0, 4)), std::invalid_argument);
+    EXPECT_NO_THROW(encodeJpeg(Image(1, 1)));
 }
 
 }  // namespace
