@@ -155,6 +155,8 @@ TEST_F(SkillDemoTest, ClosingOverAPausedBossFightLeavesTheFightsObjectSprites) {
     EXPECT_TRUE(fightHand.exists());
     EXPECT_TRUE(stabEffect.exists());
     EXPECT_EQ(h.live("BossSpriteController").sheets, 2);
+    descs().displaySkillDesc();  // a second close finds no hand and takes nothing
+    EXPECT_EQ(h.live("BossSpriteController").sheets, 2);
     boss.removeAllObjSpriteSheets();  // the fight's own teardown still takes all
     EXPECT_EQ(h.live("BossSpriteController").sheets, 0);
 }
