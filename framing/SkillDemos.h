@@ -29,19 +29,19 @@ enum class DemoMove {
 
 struct DemoStep {
     DemoMove move;
-    int frame = 0;    // ShowFrame only
-    double dx = 0;    // ShowFrame only
+    int frame = 0;  // ShowFrame only
+    double dx = 0;  // ShowFrame only
 };
 
 struct SkillDemoScript {
     std::string_view icon;
-    bool innerPeace = false;  // a larger icon that waits near its select-screen place and flies in
+    bool innerPeace = false;   // a larger icon that waits near its select-screen place and flies in
     std::string_view sprite1;  // preview kind, "intro1" to "intro5"
     int sprite1Frame = 1;
     std::string_view sprite2;  // empty: one figure
     int sprite2Frame = 1;
-    double dx = -12;  // of the first figure from x 160
-    double y = 185;   // of both figures
+    double dx = -12;         // of the first figure from x 160
+    double y = 185;          // of both figures
     double iconOffset = 10;  // of each icon from its figure
     bool hand = false;
     // The moves at the end of the lead-in, the first stage, the second stage
