@@ -1,5 +1,6 @@
 #include "boss/BossSpriteController.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "boss/BossSpriteHooks.h"
@@ -221,6 +222,16 @@ void BossSpriteController::removeBossSpriteSheet() {
 void BossSpriteController::removeAllObjSpriteSheets() {
     for (engine::SheetId sheet : objectSheets_) scope_.dispose(sheet);
     objectSheets_.clear();
+}
+
+void BossSpriteController::removeObjSpriteSheet(engine::Handle<engine::Sprite> sprite) {
+    const engine::Sprite* shown = sprite.get();
+    if (!shown) return;
+    const engine::SheetId sheet{shown->sheetId};
+    const auto held = std::find(objectSheets_.begin(), objectSheets_.end(), sheet);
+    if (held == objectSheets_.end()) return;
+    objectSheets_.erase(held);
+    scope_.dispose(sheet);
 }
 
 }  // namespace zandrel

@@ -55,6 +55,10 @@ public:
     // Both are harmless when nothing is held.
     void removeBossSpriteSheet();
     void removeAllObjSpriteSheets();
+    // Disposes of the one object sheet that the sprite stands on and leaves
+    // the rest of the list (a paused fight's objects) alone; harmless for a
+    // sprite that is gone or not an object's.
+    void removeObjSpriteSheet(engine::Handle<engine::Sprite> sprite);
 
 private:
     engine::Handle<engine::Sprite> makeBossSprite(const BossSpriteRow* row, const std::string& what);

@@ -64,43 +64,10 @@ constexpr std::array<std::string_view, 6> kClanStageImages{
     "stageSelect/oldBirdStage.png",   "stageSelect/sotongStage.png", "stageSelect/twoFaceStage.png",
     "stageSelect/pretenderStage.png", "stageSelect/bimboStage.png",  "stageSelect/hypocriteStage.png"};
 
-struct DemoPlace {
-    std::string_view path;
-    double dx;          // of the first figure from x 160
-    double iconOffset;  // of the icon from the first figure
-};
-
-// By clan, then skill 1 and 2.
-constexpr std::array<std::array<DemoPlace, 2>, 6> kDemo{{
-    {{{"inGame/skillIcons/greatReversal.png", -12, 10}, {"hud/skillIconInnerPeace.png", 0, 0}}},
-    {{{"inGame/skillIcons/smokeBomb.png", -50, 10}, {"inGame/skillIcons/actBlur.png", -12, 10}}},
-    {{{"inGame/skillIcons/stealCredits.png", 0, 0}, {"inGame/skillIcons/multiStab.png", -12, 10}}},
-    {{{"inGame/skillIcons/pretendersStare.png", 0, 0}, {"inGame/skillIcons/fakeCall.png", -12, 10}}},
-    {{{"inGame/skillIcons/loveForYou.png", -12, 10}, {"inGame/skillIcons/droppedMyPen.png", -12, 10}}},
-    {{{"inGame/skillIcons/untouchables.png", -12, 10}, {"inGame/skillIcons/sowDiscord.png", -50, 10}}},
-}};
-
 }  // namespace
 
 const CharacterArt& characterArt(std::size_t clan) { return kArt.at(clan); }
 
 std::string_view clanStageImage(std::size_t clan) { return kClanStageImages.at(clan); }
-
-std::optional<SkillDemoIcon> skillDemoIcon(std::size_t clan, int skillNo) {
-    if (clan >= kDemo.size() || (skillNo != 1 && skillNo != 2)) return std::nullopt;
-    const DemoPlace& p = kDemo[clan][static_cast<std::size_t>(skillNo - 1)];
-    SkillDemoIcon icon;
-    icon.path = p.path;
-    if (clan == 0 && skillNo == 2) {  // Inner Peace waits near its select-screen icon
-        icon.width = 52;
-        icon.height = 48;
-        icon.x = 198;
-        icon.y = 350;
-        icon.flies = true;
-        return icon;
-    }
-    icon.x = 160 + p.dx + p.iconOffset;
-    return icon;
-}
 
 }  // namespace zandrel

@@ -29,16 +29,4 @@ const CharacterArt& characterArt(std::size_t clan);
 // The stage list's picture of a clan's stage.
 std::string_view clanStageImage(std::size_t clan);
 
-// One skill's icon in the skill description's demo: where it pops up, or
-// for Inner Peace where it waits before it flies.
-struct SkillDemoIcon {
-    std::string_view path;
-    double width = 51, height = 51;
-    double x = 0, y = 185;
-    bool flies = false;
-};
-
-// For the six playable characters and skills 1 and 2; nothing otherwise.
-std::optional<SkillDemoIcon> skillDemoIcon(std::size_t clan, int skillNo);
-
 }  // namespace zandrel

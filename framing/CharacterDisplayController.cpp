@@ -38,7 +38,13 @@ engine::Handle<T> placed(engine::Handle<T> obj, double x, double y, const std::s
 }  // namespace
 
 CharacterDisplayController::CharacterDisplayController(Game& game)
-    : game_(game), scope_(game.rt(), "CharacterDisplayController"), demoTimer_(scope_) {}
+    : game_(game), scope_(game.rt(), "CharacterDisplayController"),
+      demoLeadIn_(scope_),
+      demoFirstStage_(scope_),
+      demoSecondStageOrHold_(scope_),
+      demoTwoStageHold_(scope_),
+      demoFlicker_(scope_),
+      demoFlickerRestore_(scope_) {}
 
 CharacterDisplayController::~CharacterDisplayController() = default;
 

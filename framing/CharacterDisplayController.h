@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/Scope.h"
+#include "engine/Sprites.h"
+#include "framing/SkillDemos.h"
 
 namespace zandrel {
 
@@ -88,21 +90,33 @@ public:
 
     // Opens a skill's description board and returns its full-screen touch
     // area; inGame builds it in a layer of its own on top, 84 points higher.
+    // Between the boards the skill's demo loops until the board closes.
     engine::Handle<engine::Rect> displaySkillDesc(int skillNo, const std::string& character, bool inGame = false);
-    // Closes the board and stops its demo at once.
+    // Closes the board and stops its demo at once, whatever step it is in;
+    // the demo's figures and hand go with their sheets.
     void displaySkillDesc();
 
 private:
-    struct SkillDemo {
-        engine::Handle<engine::Image> icon1;
-        int skillNo = 0;
-        std::size_t clan = 0;
+    // The actors of one demo; each is empty where the demo has none.
+    struct SkillDemoActors {
+        engine::Handle<engine::Sprite> sprite1, sprite2, hand;
+        engine::Handle<engine::Image> icon1, icon2;
     };
-    // The demo: for now the skill's icon pops up and goes in a loop; its
-    // figures come with the screen figure sprites.
-    SkillDemo createSkillDemo(int skillNo, std::size_t clan);
-    void animSkillDemo(const SkillDemo& demo);
+    // The demo's timers and tweens, one slot per role; a new handle for a
+    // role cancels the one before it.
+    enum DemoTween { IconPop, IconSettle, Icon2Pop, Icon2Settle, Sprite1Move, Sprite2Move, HandMove, DemoTweenCount };
+
+    // Makes the actors of the character's skill in the demo layer.
+    SkillDemoActors createSkillDemo(int skillNo, const std::string& character);
+    // One cycle: lead-in, one or two stages, the hold and the reset, after
+    // which the next cycle starts with the same actors.
+    void animSkillDemo(int skillNo, const std::string& character, const SkillDemoActors& actors);
     void cancelSkillDemo();
+    void runDemoMoves(const std::vector<DemoStep>& moves, const SkillDemoActors& actors);
+    void setDemoTween(DemoTween role, engine::TweenId id);
+    void popIcon(engine::Handle<engine::Image> icon, DemoTween pop, DemoTween settle);
+    void jump(engine::Handle<engine::Sprite> sprite);
+    void flicker(engine::Handle<engine::Sprite> sprite);
 
     void slideLayers(double fromY, double toY, std::function<void()> done);
     void removeLayer(engine::Handle<engine::Group>& layer);
@@ -112,8 +126,11 @@ private:
     engine::Scope scope_;
     engine::Handle<engine::Group> screenLayer_, ringLayer_, infoLayer_, demoLayer_;
     engine::Handle<engine::Group> modeLayer_, stageLayer_;
-    engine::TimerSlot demoTimer_;
-    std::array<engine::TweenId, 2> demoTweens_{};
+    engine::TimerSlot demoLeadIn_, demoFirstStage_, demoSecondStageOrHold_, demoTwoStageHold_;
+    engine::TimerSlot demoFlicker_, demoFlickerRestore_;
+    std::array<engine::TweenId, DemoTweenCount> demoTweens_{};
+    SkillDemoActors demoActors_;
+    // Set while no board is open; the flicker looks at it before every change.
     bool demoStopped_ = true;
 };
 

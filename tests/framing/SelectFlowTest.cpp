@@ -339,7 +339,7 @@ TEST_F(SkillDescription, OpensFromASkillButtonOverADisarmedScreen) {
     EXPECT_TRUE(eventLogged("Skill Button Intro"));
     EXPECT_EQ(imagePath("skillTitle"), "selectChars/skillShadowTitle2.png");
     EXPECT_EQ(imagePath("skillDesc"), "selectChars/skillShadowDesc2.png");
-    EXPECT_EQ(imagePath("skillDemoIcon"), "inGame/skillIcons/actBlur.png");
+    EXPECT_EQ(imagePath("skillDemoIcon1"), "inGame/skillIcons/actBlur.png");
     EXPECT_EQ(h.live("CharacterController").listeners, 1) << "only the description's own touch area listens";
     EXPECT_EQ(h.live("CharacterController").frameListeners, 0) << "ring and pulse stopped";
 }
@@ -351,9 +351,9 @@ TEST_F(SkillDescription, DemoIconPopsAtHalfASecond) {
     h.touch("ended", kSkill1Btn.x, kSkill1Btn.y);
     h.advanceFrames(1);  // opened in this frame
     h.advanceMs(450);
-    EXPECT_EQ(alphaOf("skillDemoIcon"), 0);
+    EXPECT_EQ(alphaOf("skillDemoIcon1"), 0);
     h.advanceMs(200);
-    EXPECT_EQ(alphaOf("skillDemoIcon"), 1);
+    EXPECT_EQ(alphaOf("skillDemoIcon1"), 1);
 }
 
 TEST_F(SkillDescription, TheTouchThatClosesItPressesNothingBeneath) {
@@ -378,7 +378,9 @@ TEST_F(SkillDescription, InGameItStandsHigherWithItsTouchAreaOverTheScreen) {
     EXPECT_EQ(area->contentBounds().yMin, 0);
     EXPECT_EQ(imagePath("skillTitle"), "selectChars/skillOldBirdTitle1.png");
     game().characterDisplayController().displaySkillDesc();
-    expectNothingLive("CharacterDisplayController");
+    const engine::LiveCounts left = h.live("CharacterDisplayController");
+    EXPECT_EQ(left.timers + left.tweens + left.listeners + left.frameListeners, 0);
+    EXPECT_EQ(left.objects, 1) << "only the fresh, empty layer the next board opens in";
 }
 
 }  // namespace
