@@ -114,6 +114,8 @@ TEST_F(SkillDemoTest, ActBlurFromCharacterSelectPressesTheHandThenPlaysTheFigure
 
 // The pause board opens the board in a layer of its own, 84 points higher.
 TEST_F(SkillDemoTest, OverThePauseBoardTheWholeDemoStandsHigherAndItsTouchAreaStillCoversTheScreen) {
+    settleTutorials(record());  // floor 1 comes straight after the story
+    game().loadDataController().saveData();
     game().start();
     startEasyOfficeRunFromMenu();
     ASSERT_TRUE(h.runUntil([&] { return run().floorHold().running(); }, 30 * 20));

@@ -14,6 +14,7 @@
 #include "engine/Sprites.h"
 #include "game/GameController.h"
 #include "shell/Game.h"
+#include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
 
 namespace engine::sdl {
@@ -22,6 +23,18 @@ namespace {
 class DesktopSkillDemo : public test::DesktopGame {
 protected:
     DesktopSkillDemo() : DesktopGame("desktop-skill-demo") {}
+    // The tutorials and cards are seen, so floor 1 comes straight after the
+    // opening story.
+    void beforeStart() override {
+        zandrel::LoadDataController& data = game_->loadDataController();
+        data.loadDataFile();
+        zandrel::PlayerData& record = data.data();
+        record.FLAGTUT = 3;
+        record.FLAGTUTCOMBOSKILL = 1;
+        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
+        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        data.saveData();
+    }
 
     Handle<DisplayObject> named(const std::string& name) {
         Handle<DisplayObject> found;
@@ -81,9 +94,11 @@ protected:
         EXPECT_EQ(shown, want);
         // Placeholder frames differ in tint from their neighbours (the first
         // and the last may share one).
-        for (std::size_t i = 1; i < pictures.size(); ++i)
-            if (shown[i] == shown[i - 1] + 1)
+        for (std::size_t i = 1; i < pictures.size(); ++i) {
+            if (shown[i] == shown[i - 1] + 1) {
                 EXPECT_TRUE(unlike(pictures[i], pictures[i - 1])) << "frame " << shown[i] << " is drawn as it comes";
+            }
+        }
         EXPECT_FALSE(unlike(pictures[framesInSheet], pictures[0])) << "the rewound figure is drawn as at first";
     }
 };
@@ -106,6 +121,8 @@ TEST_F(DesktopSkillDemo, ThePauseBoardsSkillButtonShowsTheFigureLoopingHigherUp)
     click({160, 155});  // easy
     frames(18);
     click({277, 102});  // the office
+    ASSERT_TRUE(framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, 60)) << "no opening story";
+    click({160, 240});
     zandrel::GameController& run = game_->gameController();
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     click({298, 25});  // pause
