@@ -13,6 +13,9 @@ public:
     explicit StoryController(Game& game);
     void playerClanStartStory();
     void introClanStory();
+    // The ending of a won run; until it is built, the run's end goes straight
+    // to its character announcement.
+    void playerClanEndStory();
 
 private:
     Game& game_;

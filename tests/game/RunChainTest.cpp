@@ -154,7 +154,7 @@ TEST_F(RunChain, ABossFloorIsBuiltForItsBossAndHandedToTheFight) {
     h.advanceMs(3050 - (h.now() - start) + 2 * kFrameMs);
     EXPECT_EQ(record().TUTSTATE, 1) << "not the run's last floor";
     EXPECT_EQ(record().STARAWARDS.SHADOW_EASY.S2, 3);
-    EXPECT_EQ(game().gameUIController().stars(), 3);
+    EXPECT_EQ(game().gameUIController().returnStarRating(), 3);
     EXPECT_EQ(run().returnRoundCount(), 7);
     EXPECT_EQ(countSince(from, "KillsController: startKillsCheck(6)"), 0);
 }

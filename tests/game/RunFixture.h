@@ -58,12 +58,34 @@ public:
     bool untilRunning(int maxFrames = 30 * 20) {
         return h.runUntil([&] { return run().floorHold().running(); }, maxFrames);
     }
-    // Kills the floor's target and waits for the next floor to be counted.
+    // Kills the floor's target, leaves its won board by Next and waits for
+    // the next floor to be counted.
     void winFloor() {
         const int floor = run().returnRoundCount();
         const int target = board().returnCurrEnemySet(floor) == 1 ? 40 : 50;
         for (int i = 0; i < target; ++i) kills().addStabCount();
+        ASSERT_TRUE(pressBoardButton()) << "no won board after floor " << floor;
         ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == floor + 1; }, 30 * 5));
+    }
+
+    // The level-end boards, by their layers.
+    bool wonBoardShown() { return h.find("winBoardBack").exists(); }
+    bool lostBoardShown() { return h.find("loseBoardBack").exists(); }
+    bool starBoardShown() { return h.find("starBoard").exists(); }
+    bool gameOverShown() { return h.find("gameOverScreen").exists(); }
+    // Waits until a board's button ("boardNextBtn" or "boardHomeBtn") has
+    // come to rest in its place and taps it; false when none comes.
+    bool pressBoardButton(const std::string& name = "boardNextBtn", int maxFrames = 30 * 10) {
+        const auto atRest = [&] {
+            const auto button = h.find(name);
+            if (!button.exists()) return false;
+            const engine::Bounds b = button->contentBounds();
+            return std::abs((b.yMin + b.yMax) / 2 - 416) < 1e-6;
+        };
+        if (!h.runUntil(atRest, maxFrames)) return false;
+        const engine::Bounds b = h.find(name)->contentBounds();
+        h.tap((b.xMin + b.xMax) / 2, 416);
+        return true;
     }
 
     // The console lines of the round's stand-ins written since `from`.

@@ -35,7 +35,7 @@ TEST_P(RunStars, ByTheStaminaLeft) {
     leaveStamina(c.staminaLeft);
     ASSERT_EQ(hud().returnStaminaPts(), c.staminaLeft);
     run().roundEnd();
-    EXPECT_EQ(game().gameUIController().stars(), c.stars);
+    EXPECT_EQ(game().gameUIController().returnStarRating(), c.stars);
     EXPECT_EQ(saved().STARAWARDS.SHADOW_NORMAL.S1, c.after);
     EXPECT_EQ(saved().STARAWARDS.SHADOW_NORMAL.S2, 0);
     EXPECT_EQ(saved().STARAWARDS.SHADOW_EASY.S1, 0);
@@ -67,7 +67,7 @@ TEST_F(RunTest, AWonFloorThatEndsNoStageOpensTheWinBoardUnrated) {
     run().roundEnd();
     run().roundEnd();
     EXPECT_EQ(run().returnRoundCount(), 5) << "the win board's stand-in starts the next floor, once";
-    EXPECT_EQ(game().gameUIController().stars(), 0);
+    EXPECT_EQ(game().gameUIController().returnStarRating(), 0);
 }
 
 }  // namespace
