@@ -21,6 +21,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
+#include "support/LevelEndBoards.h"
 
 namespace zandrel::testing {
 
@@ -69,24 +70,11 @@ public:
     }
 
     // The level-end boards, by their layers.
-    bool wonBoardShown() { return h.find("winBoardBack").exists(); }
-    bool lostBoardShown() { return h.find("loseBoardBack").exists(); }
-    bool starBoardShown() { return h.find("starBoard").exists(); }
-    bool gameOverShown() { return h.find("gameOverScreen").exists(); }
-    // Waits until a board's button ("boardNextBtn" or "boardHomeBtn") has
-    // come to rest in its place and taps it; false when none comes.
-    bool pressBoardButton(const std::string& name = "boardNextBtn", int maxFrames = 30 * 10) {
-        const auto atRest = [&] {
-            const auto button = h.find(name);
-            if (!button.exists()) return false;
-            const engine::Bounds b = button->contentBounds();
-            return std::abs((b.yMin + b.yMax) / 2 - 416) < 1e-6;
-        };
-        if (!h.runUntil(atRest, maxFrames)) return false;
-        const engine::Bounds b = h.find(name)->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, 416);
-        return true;
-    }
+    bool wonBoardShown() { return testing::wonBoardShown(h); }
+    bool lostBoardShown() { return testing::lostBoardShown(h); }
+    bool starBoardShown() { return testing::starBoardShown(h); }
+    bool gameOverShown() { return testing::gameOverShown(h); }
+    bool pressBoardButton(const std::string& name = "boardNextBtn") { return testing::pressBoardButton(h, name); }
 
     // The console lines of the round's stand-ins written since `from`.
     std::size_t mark() { return h.logLines().size(); }

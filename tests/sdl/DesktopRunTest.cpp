@@ -55,6 +55,20 @@ protected:
         return found;
     }
 
+    // Waits until a level-end board's button rests in its place and clicks it.
+    bool clickBoardButton(const std::string& name) {
+        const auto atRest = [&] {
+            const auto button = named(name);
+            if (!button.exists()) return false;
+            const Bounds b = button->contentBounds();
+            return std::abs((b.yMin + b.yMax) / 2 - 416) < 1e-6;
+        };
+        if (!framesUntil(atRest, 10 * 30)) return false;
+        const Bounds b = named(name)->contentBounds();
+        click({(b.xMin + b.xMax) / 2, 416});
+        return true;
+    }
+
     // A click on a turned back, a drag across a face; else a frame passes.
     void mouseMove() {
         zandrel::EnemyController& board = game_->enemyController();
@@ -85,7 +99,8 @@ TEST_F(DesktopRun, TheFirstFloorIsReachedAndWonWithTheMouse) {
     while (run.floorHold().phase() == zandrel::FloorHold::Phase::Playing && counter_ < end) mouseMove();
     EXPECT_EQ(run.floorHold().phase(), zandrel::FloorHold::Phase::Ended) << "floor 1 was not won";
     EXPECT_GE(game_->killsController().returnStabCount(), 40);
-    ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == 2; }, 10 * 30)) << "no lift to floor 2";
+    ASSERT_TRUE(clickBoardButton("boardNextBtn")) << "no won board";
+    ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == 2; }, 5 * 30)) << "no lift to floor 2";
 }
 
 // Shadow's first skill, lit by a combo of ten: a click on its button shows

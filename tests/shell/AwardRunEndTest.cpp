@@ -17,7 +17,7 @@ namespace {
 class AwardRunEnd : public AwardTest {
 public:
     // An easy run from stage 4's first floor to its boss floor, whose win
-    // ends the run.
+    // ends the run: the star board's lone Next leads to the ending.
     void finishEasyRun() {
         playFloor(10);
         winFloor();
@@ -26,6 +26,7 @@ public:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 12 && !run().returnBossType().empty(); }, 60))
             << "the boss floor never came";
+        ASSERT_TRUE(pressBoardButton()) << "no star board at the run's end";
     }
     bool backAtMenu() {
         MenuController& menu = game().menuController();
