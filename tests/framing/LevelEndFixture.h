@@ -118,8 +118,10 @@ public:
         for (auto star : h.findAll("starAwarded")) n += star->alpha() == 1;
         return n;
     }
-    // Waits until the count-up is over and its stars and stamp have come.
+    // Waits until the board has landed, its count-up is over and its stars
+    // and stamp have come.
     void untilSettled() {
+        untilLanded();
         ASSERT_TRUE(h.runUntil([&] { return h.live("GameUIController").frameListeners == 0; }, 30 * 10));
         h.advanceMs(2500);
     }
