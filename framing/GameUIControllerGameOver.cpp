@@ -42,6 +42,11 @@ void GameUIController::setupGameoverScreen() {
 }
 
 void GameUIController::countGameOver() {
+    // Nothing is drawn on a screen that has gone.
+    if (!gameOver_ || !gameOver_->hitarea.exists()) {
+        scope_.removeFrame(kCountKey);
+        return;
+    }
     if (shownScore_ >= gameOverTotal_) {
         scope_.removeFrame(kCountKey);
         applyStampRule(gameOver_->stampChop, 0, gameOverTotal_);

@@ -76,7 +76,10 @@ void GameUIController::beginStarCount(bool withFrames) {
 }
 
 void GameUIController::countStarRating() {
-    if (!starBoard_) return;
+    if (!starBoard_ || !starBoard_->page.exists()) {
+        scope_.removeFrame(kCountKey);
+        return;
+    }
     GameUIDisplayController& display = game_.gameUIDisplayController();
     // One number a frame, the stamina score first, the total last.
     auto step = [&](long long& shown, long long target, ShadowText& text, bool isTotal) {
