@@ -1,7 +1,8 @@
 #pragma once
 // A fresh game with its record loaded and Shadow chosen, helpers to prepare
-// and start a run the way the select screens do, and a reader of the calls
-// the round's stand-in modules write to the console.
+// and start a run the way the select screens do and to leave the level-end
+// boards by their buttons, and a reader of the calls the round's stand-in
+// modules write to the console.
 #include <gtest/gtest.h>
 
 #include <algorithm>
