@@ -134,7 +134,9 @@ TEST_F(StarBoards, TheBonusCountsUpOneNumberAFrameThenTheStarsAndTheStampCome) {
         ++frames;
         if (stamina.back() != text("starStaminaScore")) stamina.push_back(text("starStaminaScore"));
         if (text("starTimeBonus") != (time.empty() ? "0" : time.back())) {
-            if (time.empty()) EXPECT_EQ(stamina.size(), 18u) << "the bonus starts after the stamina score";
+            if (time.empty()) {
+                EXPECT_EQ(stamina.size(), 18u) << "the bonus starts after the stamina score";
+            }
             time.push_back(text("starTimeBonus"));
         }
         if (text("starPlayerScore") != (totals.empty() ? "1 mil" : totals.back())) totals.push_back(text("starPlayerScore"));
