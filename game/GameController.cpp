@@ -6,6 +6,7 @@
 #include "boss/BossController.h"
 #include "engine/Analytics.h"
 #include "framing/CharacterDisplayController.h"
+#include "framing/GameUIController.h"
 #include "framing/SpriteGameUIController.h"
 #include "framing/StoryController.h"
 #include "framing/TutorialController.h"
@@ -100,6 +101,8 @@ void GameController::startGameScreen(int startFloor) {
     paused_ = false;
     lossWaiting_ = tutorialWaiting_ = countdownHeld_ = false;
     game_.rankController().resetScorePts();
+    // The stamp compares this run with the best as it stands at its start.
+    game_.gameUIController().clearRunScores();
     KillsController& kills = game_.killsController();
     kills.resetStabCount();
     kills.resetMissCount();

@@ -156,12 +156,15 @@ TEST_F(RunChain, ABossFloorIsBuiltForItsBossAndHandedToTheFight) {
                                           "GameDisplayController: animLiftEnd"}));
     EXPECT_EQ(h.find("liftLvlBoss")->alpha(), 1);
 
-    // The fight's stand-in wins at once: the stage is rated and the run goes on.
+    // The fight's stand-in wins at once: the stage is rated and its star
+    // board's Next goes on to the next stage.
     h.advanceMs(3050 - (h.now() - start) + 2 * kFrameMs);
     EXPECT_EQ(record().TUTSTATE, 1) << "not the run's last floor";
     EXPECT_EQ(record().STARAWARDS.SHADOW_EASY.S2, 3);
-    EXPECT_EQ(game().gameUIController().stars(), 3);
-    EXPECT_EQ(run().returnRoundCount(), 7);
+    EXPECT_EQ(game().gameUIController().returnStarRating(), 3);
+    EXPECT_TRUE(starBoardShown());
+    ASSERT_TRUE(pressBoardButton());
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 7; }, 30 * 3));
     EXPECT_EQ(countSince(from, "KillsController: startKillsCheck(6)"), 0);
 }
 

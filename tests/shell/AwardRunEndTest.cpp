@@ -17,7 +17,7 @@ namespace {
 class AwardRunEnd : public AwardTest {
 public:
     // An easy run from stage 4's first floor to its boss floor, whose win
-    // ends the run, and through the ending.
+    // ends the run: the star board's lone Next leads to the ending.
     void finishEasyRun() {
         playFloor(10);
         winFloor();
@@ -26,6 +26,7 @@ public:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 12 && !run().returnBossType().empty(); }, 60))
             << "the boss floor never came";
+        ASSERT_TRUE(pressBoardButton()) << "no star board at the run's end";
         // The ending: its picture, then its message, each closed by a tap.
         ASSERT_TRUE(tapStoryOn(h, 30 * 10)) << "no ending picture takes a touch";
         ASSERT_TRUE(tapStoryOn(h)) << "no ending message takes a touch";
