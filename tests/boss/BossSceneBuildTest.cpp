@@ -176,7 +176,9 @@ TEST_F(BossSceneTest, TheRunsEndTakesAStandingSceneDownWithTheLevel) {
     game().loadDataController().data().CHARLOCKSTATE.OLDBIRD = 1;  // nothing to announce at the end
     reach({"Shadow", "Easy", 12, "Pretender"});  // the run's last floor
     build();
-    // The ending story takes the level down; its two taps bring the menu back.
+    // The star board's lone Next leads to the ending story, which takes the
+    // level down; its two taps bring the menu back.
+    ASSERT_TRUE(pressBoardButton(h, "boardNextBtn", 30 * 20)) << "no star board";
     ASSERT_TRUE(tapStoryOn(h, 30 * 20)) << "no ending";
     EXPECT_TRUE(scene().returnBossDisplayGroup().isNull());
     h.advanceMs(300);

@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
+#include "support/LevelEndBoards.h"
 #include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
@@ -81,16 +82,23 @@ public:
         run().startGameScreen(f.floor);
         untilPlayed(f.floor);
     }
+    // Waits for the floor's play, leaving the board of the floor before by Next.
     void untilPlayed(int floor) {
+        bool boardLeft = false;
         const bool playing = h.runUntil(
-            [&] { return run().returnRoundCount() == floor && run().floorHold().running(); }, 30 * 30);
+            [&] {
+                if (!boardLeft) boardLeft = tapBoardButtonAtRest(h);
+                return run().returnRoundCount() == floor && run().floorHold().running();
+            },
+            30 * 30);
         ASSERT_TRUE(playing) << "floor " << floor << " never got under way";
     }
-    // Kills the played floor's target.
+    // Kills the played floor's target and leaves its won board by Next.
     void winFloor() {
         const int floor = run().returnRoundCount();
         const int target = game().enemyController().returnCurrEnemySet(floor) == 1 ? 40 : 50;
         for (int i = 0; i < target; ++i) game().killsController().addStabCount();
+        ASSERT_TRUE(pressBoardButton(h)) << "no won board after floor " << floor;
     }
     // The lift shows the floor's room as it arrives; the fight's stand-in
     // wins the floor 1.5 s later and the run rides on.

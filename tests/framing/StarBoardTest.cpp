@@ -333,6 +333,11 @@ TEST_F(StarBoards, TheRunsLastFloorsLoneNextSettlesOnceAndLeadsToTheEnding) {
     EXPECT_EQ(saved().STABS, 1);
     EXPECT_FALSE(game().achievementsController().returnAnnouncedChar().has_value());
     ASSERT_TRUE(h.runUntil([&] { return !starBoardShown(); }, 30 * 2));
+    // The ending's picture and its message, each closed by a tap.
+    ASSERT_TRUE(tapStoryOn(h, 30 * 5)) << "no ending";
+    EXPECT_FALSE(game().achievementsController().returnAnnouncedChar().has_value());
+    ASSERT_TRUE(tapStoryOn(h)) << "no ending message";
+    h.advanceFrames(2);
     EXPECT_EQ(game().achievementsController().returnAnnouncedChar(), std::optional<std::string>("Old Bird"))
         << "the ending hands over to the unlock";
     h.advanceMs(5000);

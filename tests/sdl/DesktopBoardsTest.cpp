@@ -22,6 +22,7 @@ namespace {
 class DesktopBoards : public test::DesktopGame {
 protected:
     DesktopBoards() : DesktopGame("desktop-boards") {}
+    void beforeStart() override { saveRecordWithTutorialsSeen(); }
 
     zandrel::GameController& run() { return game_->gameController(); }
 
@@ -35,6 +36,7 @@ protected:
         click({160, 155});  // easy
         frames(18);
         click({277, 102});  // the office
+        ASSERT_TRUE(clickStory()) << "no opening story";
         ASSERT_TRUE(framesUntil([&] { return run().floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     }
 

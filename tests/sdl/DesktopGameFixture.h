@@ -4,6 +4,7 @@
 // finger at content points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlSession.h"
 #include "shell/Game.h"
+#include "shell/LoadDataController.h"
 
 namespace engine::sdl::test {
 
@@ -87,6 +89,38 @@ protected:
         };
         const Bounds b = layoutAlert(*alert, measure).buttons.at(static_cast<std::size_t>(index - 1));
         click({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
+    }
+
+    // Saves a record that has seen every tutorial and card, for a
+    // beforeStart() whose test is about something else.
+    void saveRecordWithTutorialsSeen() {
+        zandrel::LoadDataController& data = game_->loadDataController();
+        data.loadDataFile();
+        zandrel::PlayerData& record = data.data();
+        record.FLAGTUT = 3;
+        record.FLAGTUTCOMBOSKILL = 1;
+        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
+        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        data.saveData();
+    }
+    // Waits for a story picture to take clicks and clicks it.
+    bool clickStory(int maxFrames = 60) {
+        if (!framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, maxFrames)) return false;
+        click({160, 240});
+        return true;
+    }
+    // Clicks a level-end board's button ("boardNextBtn", "boardHomeBtn")
+    // once it rests in its place; false when it does not (yet).
+    bool clickBoardButtonAtRest(const std::string& name = "boardNextBtn") {
+        Handle<DisplayObject> button;
+        rt_->display().frontToBack([&](DisplayObject& o) {
+            if (!button.exists() && o.name == name) button = o.handle();
+        });
+        if (!button.exists()) return false;
+        const Bounds b = button->contentBounds();
+        if (std::abs((b.yMin + b.yMax) / 2 - 416) > 1e-6) return false;
+        click({(b.xMin + b.xMax) / 2, 416});
+        return true;
     }
 
     std::string folder_;

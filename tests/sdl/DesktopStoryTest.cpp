@@ -34,15 +34,10 @@ protected:
     // announced on the way, and the ending leads straight home; the tutorials
     // and cards are seen, so the stories alone stand between the floors.
     void beforeStart() override {
+        saveRecordWithTutorialsSeen();
         zandrel::LoadDataController& data = game_->loadDataController();
-        data.loadDataFile();
         for (std::size_t clan = 0; clan < 6; ++clan) data.data().CHARLOCKSTATE.at(clan) = 1;
         data.data().KILLTROPHY = 5;
-        zandrel::PlayerData& record = data.data();
-        record.FLAGTUT = 3;
-        record.FLAGTUTCOMBOSKILL = 1;
-        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
-        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         data.saveData();
     }
 
@@ -62,14 +57,28 @@ protected:
     // reached, the bonus floor's countdown out, a boss floor won as it starts.
     void playToNextFloor() {
         const int floor = run().returnRoundCount();
-        ASSERT_TRUE(framesUntil([&] { return run().floorHold().running() || run().returnRoundCount() != floor; },
-                                30 * 20))
+        // A boss floor is won as it starts: its star board is left by Next.
+        bool boardLeft = false;
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                if (!boardLeft) boardLeft = clickBoardButtonAtRest();
+                return run().floorHold().running() || run().returnRoundCount() != floor;
+            },
+            30 * 20))
             << "floor " << floor << " never got under way";
         if (run().returnRoundCount() != floor) return;
         const int set = game_->enemyController().returnCurrEnemySet(floor);
         if (set == 1 || set == 2)
             for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
-        ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() != floor; }, 30 * 40)) << "floor " << floor;
+        // Its board, left by Next once it rests, then the next floor.
+        boardLeft = false;
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                if (!boardLeft) boardLeft = clickBoardButtonAtRest();
+                return run().returnRoundCount() != floor;
+            },
+            30 * 40))
+            << "floor " << floor;
     }
 };
 
@@ -130,6 +139,8 @@ TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
         playToNextFloor();
         if (HasFatalFailure()) return;
     }
+    // Floor 12's boss is won as it starts; its star board's lone Next leads to the ending.
+    ASSERT_TRUE(framesUntil([&] { return clickBoardButtonAtRest(); }, 30 * 10)) << "no star board";
     ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 30 * 10)) << "no ending";
     EXPECT_EQ(run().returnRoundCount(), 12);
     const Colour picture = drawnAt(kScene);

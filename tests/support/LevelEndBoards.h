@@ -16,19 +16,27 @@ inline bool gameOverShown(engine::Harness& h) { return h.find("gameOverScreen").
 // The buttons of the won, lost and star boards rest with their centres at y 416.
 inline constexpr double kBoardButtonY = 416;
 
-// Waits until the board's button ("boardNextBtn" or "boardHomeBtn") rests in
-// its place and taps its centre; false when none comes within maxFrames.
-inline bool pressBoardButton(engine::Harness& h, const std::string& name = "boardNextBtn", int maxFrames = 30 * 10) {
-    const auto atRest = [&] {
-        const auto button = h.find(name);
-        if (!button.exists()) return false;
-        const engine::Bounds b = button->contentBounds();
-        return std::abs((b.yMin + b.yMax) / 2 - kBoardButtonY) < 1e-6;
-    };
-    if (!h.runUntil(atRest, maxFrames)) return false;
+// The board's button ("boardNextBtn" or "boardHomeBtn") rests in its place.
+inline bool boardButtonAtRest(engine::Harness& h, const std::string& name = "boardNextBtn") {
+    const auto button = h.find(name);
+    if (!button.exists()) return false;
+    const engine::Bounds b = button->contentBounds();
+    return std::abs((b.yMin + b.yMax) / 2 - kBoardButtonY) < 1e-6;
+}
+
+// Taps the board's button once it rests in its place; false when it does not (yet).
+inline bool tapBoardButtonAtRest(engine::Harness& h, const std::string& name = "boardNextBtn") {
+    if (!boardButtonAtRest(h, name)) return false;
     const engine::Bounds b = h.find(name)->contentBounds();
     h.tap((b.xMin + b.xMax) / 2, kBoardButtonY);
     return true;
+}
+
+// Waits until the board's button ("boardNextBtn" or "boardHomeBtn") rests in
+// its place and taps its centre; false when none comes within maxFrames.
+inline bool pressBoardButton(engine::Harness& h, const std::string& name = "boardNextBtn", int maxFrames = 30 * 10) {
+    if (!h.runUntil([&] { return boardButtonAtRest(h, name); }, maxFrames)) return false;
+    return tapBoardButtonAtRest(h, name);
 }
 
 }  // namespace zandrel::testing
