@@ -162,7 +162,7 @@ void BossController::startBossLevel(const std::string& bossType) {
         return;
     }
     // A fight still standing goes first; the new one starts afresh.
-    removeBossLvl();
+    tearDown();
     resetState();
     bossType_ = bossType;
 
@@ -317,7 +317,13 @@ void BossController::removeFinishHimBG() {
     hud_->finishBG.reset();
 }
 
+// Noted, so that the level's teardowns can be followed.
 void BossController::removeBossLvl() {
+    scope_.log().line("BossController: removeBossLvl");
+    tearDown();
+}
+
+void BossController::tearDown() {
     if (!game_.bossDisplayController().returnBossDisplayGroup().exists()) return;
     removeBossListerners();
     resetModule();

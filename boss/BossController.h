@@ -92,6 +92,8 @@ private:
     void countdownOut();
     void drainFrame();
 
+    // removeBossLvl's work: only while a scene stands.
+    void tearDown();
     void resetState();
 
     // The back sprite's tap handlers and the per-frame handlers.

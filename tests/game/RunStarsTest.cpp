@@ -6,6 +6,7 @@
 
 #include "RunFixture.h"
 #include "framing/GameUIController.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 namespace {
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RunStars,
 
 TEST_F(RunTest, ABossFloorsRatingGoesToItsStage) {
     playFloor(9, "Hard");
-    EXPECT_EQ(run().returnRoundCount(), 10) << "the boss stand-in wins floor 9 at once";
+    ASSERT_TRUE(BossFightPlayer(h, game()).win());
+    EXPECT_EQ(run().returnRoundCount(), 10);
     EXPECT_EQ(record().STARAWARDS.SHADOW_HARD.S3, 3);
     EXPECT_EQ(record().STARAWARDS.SHADOW_HARD.S2, 0);
 }

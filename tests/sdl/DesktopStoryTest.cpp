@@ -59,13 +59,17 @@ protected:
     zandrel::GameController& run() { return game_->gameController(); }
 
     // Plays the floor on show until the next is counted: its kill target
-    // reached, the bonus floor's countdown out, a boss floor won as it starts.
+    // reached, the bonus floor's countdown out, a boss clicked to death.
     void playToNextFloor() {
         const int floor = run().returnRoundCount();
         ASSERT_TRUE(framesUntil([&] { return run().floorHold().running() || run().returnRoundCount() != floor; },
                                 30 * 20))
             << "floor " << floor << " never got under way";
         if (run().returnRoundCount() != floor) return;
+        if (!run().returnBossType().empty()) {
+            ASSERT_TRUE(winBossFight()) << "floor " << floor << "'s boss stood";
+            return;
+        }
         const int set = game_->enemyController().returnCurrEnemySet(floor);
         if (set == 1 || set == 2)
             for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
@@ -125,11 +129,14 @@ TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
     EXPECT_EQ(drawnAt(kBottomBar), bottomBar) << "the HUD's bottom bar stays above the intro";
     ASSERT_TRUE(framesUntil([&] { return !introShown(); }, 30 * 3)) << "the intro never ended";
 
-    // On to the ending, over everything: the level beneath it has gone.
+    // On to the ending after the last boss, over everything: the level
+    // beneath it has gone.
     while (run().returnRoundCount() < 12) {
         playToNextFloor();
         if (HasFatalFailure()) return;
     }
+    playToNextFloor();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 30 * 10)) << "no ending";
     EXPECT_EQ(run().returnRoundCount(), 12);
     const Colour picture = drawnAt(kScene);
