@@ -2,9 +2,9 @@
 // him; the finish, timed tapping on the stunned boss for points; and the
 // death, which wins the floor.
 #include <algorithm>
-#include <cmath>
 
 #include "boss/BossController.h"
+#include "boss/BossCountdown.h"
 #include "boss/BossDisplayController.h"
 #include "boss/BossSpriteController.h"
 #include "game/GameController.h"
@@ -183,13 +183,11 @@ void BossController::finishPopEnded() {
     pending_.set(scope_.after(kFinishWaitMs, [this] { bossStun(); }));
 }
 
-// The last boss's health gives 300 units (5 s); a weaker boss fewer.
 void BossController::bossStun() {
     hud_->stateText = game_.bossDisplayController().updateBossStateText("", hud_->stateText);
     showHandTap();
     state_ = "bossStun";
-    const auto& health = game_.constants().BOSS_HEALTH;
-    finishCountdown_ = static_cast<int>(std::floor(300 * fullHealth_ / health.back()));
+    finishCountdown_ = finishCountdownUnits(fullHealth_, game_.constants().BOSS_HEALTH.back());
     hud_->timerBG->setAlpha(1);
     hud_->deathTimer.main->setAlpha(1);
     hud_->deathTimer.shadow->setAlpha(1);
@@ -229,7 +227,7 @@ void BossController::finishCountdownFrame() {
         countdownOut();
         return;
     }
-    finishCountdown_ = std::max(0, finishCountdown_ - kUnitsPerFrame);
+    finishCountdown_ = finishCountdownStep(finishCountdown_);
     const std::string time = updateTime(finishCountdown_);
     hud_->deathTimer.main->setText(time);
     hud_->deathTimer.shadow->setText(time);
