@@ -53,8 +53,10 @@ public:
     }
 
     // A press of the HUD's pause button, landing in the first frame after
-    // the fight enters the state (or at once when it is in it already).
+    // the fight enters the state (or at once when it is in it already);
+    // `entered` is when it did.
     void pauseIn(const std::string& wanted) {
+        entered = h.now();
         if (state() != wanted) {
             ASSERT_TRUE(h.runUntil(
                 [&] {
@@ -64,6 +66,7 @@ public:
                 },
                 30 * 20))
                 << "the fight never reached " << wanted;
+            entered = h.now();
             h.touch("ended", kPause.x, kPause.y);
             h.advanceFrames(1);
         } else {
@@ -71,6 +74,7 @@ public:
         }
         ASSERT_TRUE(run().returnPaused()) << "no pause in " << wanted;
     }
+    double entered = 0;
     // Play on the pause board; the fight goes on when the board has left.
     void pressPlay() {
         const auto& board = run().returnPauseBoard();
