@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BossFightFixture.h"
+#include "engine/System.h"
 
 namespace zandrel::testing {
 namespace {
@@ -92,6 +93,21 @@ TEST_F(BossFightTest, ThePauseButtonDoesNothingBeforeReadyNorOnceTheCountdownIsO
     ASSERT_TRUE(player.until("bossStunFinish", 30 * 6));
     h.tap(kPause.x, kPause.y);
     EXPECT_FALSE(run().returnPaused());
+}
+
+TEST_F(BossFightTest, PuttingTheGameAwayPausesTheFightOnceItsHudRuns) {
+    fight(kOldBirdFloor);
+    h.rt().system().sendEvent("applicationSuspend");
+    h.advanceFrames(1);
+    EXPECT_FALSE(run().returnPaused()) << "nothing to pause before READY";
+    ASSERT_TRUE(player.untilBackStands());
+    h.rt().system().sendEvent("applicationSuspend");
+    h.advanceFrames(1);
+    EXPECT_TRUE(run().returnPaused());
+    EXPECT_TRUE(run().floorHold().held(FloorHold::Reason::Pause));
+    EXPECT_EQ(h.live("BossController").frameListeners, 0);
+    h.advanceMs(5000);
+    EXPECT_EQ(state(), "bossBackFace");
 }
 
 struct LossCase {
