@@ -179,7 +179,8 @@ void BossController::startBossLevel(const std::string& bossType) {
         attackDmg_ = C.BOSS_ATTACK_DMG[i - 1];
         found = true;
     }
-    if (!found) scope_.log().line("BossController: floor " + std::to_string(run.returnRoundCount()) + " has no boss order");
+    if (!found)
+        scope_.log().line("BossController: floor " + std::to_string(run.returnRoundCount()) + " has no boss order");
     health_ = fullHealth_;
     threshold_ = fullHealth_ / 10;
 
