@@ -54,8 +54,9 @@ public:
     // first floor is played.
     bool enterRun(int mode);
     // While a floor is played: a stab for the first turned back, a swipe
-    // across the first face, front rows first. Otherwise, or without a risen
-    // enemy, one frame passes.
+    // across the first face, front rows first; on a boss floor a tap on the
+    // boss's risen back. Otherwise, or without a risen enemy, one frame
+    // passes.
     void move();
     bool atMenu();
 
