@@ -111,6 +111,7 @@ TEST_F(BossFightTest, TheCountdownsEndWinsTheFloorAndTheDeathHandsItToTheRating)
     EXPECT_FALSE(game().hudController().returnGamePausable()) << "no pause from here";
     EXPECT_EQ(overlay()->alpha(), 0);
     EXPECT_EQ(plays("sfx/skillAuraFinish"), 1);
+    EXPECT_EQ(held("sfx/switchShell"), 0) << "his sound set is released";
     EXPECT_EQ(plays("sfx/bossOldBirdEcho"), 1);
     auto finishBG = h.find("finishBG");
     ASSERT_TRUE(finishBG.exists());

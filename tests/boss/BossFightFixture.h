@@ -10,6 +10,7 @@
 #include "BossSceneFixture.h"
 #include "boss/BossController.h"
 #include "boss/BossOldBirdController.h"
+#include "engine/AudioRecorder.h"
 #include "engine/Sprites.h"
 #include "game/GameDisplayController.h"
 #include "game/RankController.h"
@@ -36,6 +37,14 @@ public:
     long long score() { return game().rankController().returnHighscoreEarned(); }
     bool playing(engine::Handle<engine::Sprite> s, const std::string& sequence) {
         return h.rt().sprites().sequence(s) == sequence && h.rt().sprites().isPlaying(s);
+    }
+
+    // Sounds of the path loaded and not yet released.
+    int held(const std::string& path) {
+        int n = 0;
+        for (const auto& c : h.rt().audio().recorder()->calls())
+            if (c.path.rfind(path, 0) == 0) n += c.op == "load" ? 1 : (c.op == "release" ? -1 : 0);
+        return n;
     }
 
     // Milliseconds until pred first holds after a whole frame; -1 when it

@@ -69,6 +69,8 @@ TEST_F(BossFightTest, TheIntroDimsThenShowsReadyAndFightOverWhiteFlashesToTheBos
     auto bgLights = h.find("bgLights");
     EXPECT_EQ(bgLights->alpha(), 1);
     EXPECT_FALSE(game().hudController().returnGamePausable());
+    EXPECT_EQ(held("sfx/switchShell"), 1) << "his own sound set";
+    EXPECT_TRUE(playing(h.find("bossSprite").as<engine::Sprite>(), "idle"));
 
     ASSERT_NEAR(msUntilState("readyText"), 1500, 1e-6);
     EXPECT_EQ(bgLights->alpha(), 0);
