@@ -88,7 +88,11 @@ public:
     void pressPlay() {
         const auto& board = run().returnPauseBoard();
         ASSERT_TRUE(board.has_value());
-        h.tap(board->playBtn->x, board->playBtn->y);
+        tapMiddle(board->playBtn);
+    }
+    void tapMiddle(engine::Handle<engine::DisplayObject> o) {
+        const engine::Bounds b = o->contentBounds();
+        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     }
     bool untilResumed() {
         return h.runUntil([&] { return game().hudController().returnGamePausable(); }, 30 * 3);

@@ -195,6 +195,21 @@ TEST_F(BossFightTest, ALethalHitUnderThePauseBoardLosesAtPlayAndTheFightNeverRes
     EXPECT_FALSE(game().hudController().returnGamePausable());
 }
 
+TEST_F(BossFightTest, HomeFromThePauseBoardTakesThePausedFightDownWithTheLevel) {
+    fight(kOldBirdFloor);
+    ASSERT_TRUE(player.untilBackStands());
+    pauseIn("bossBackFace");
+    h.advanceMs(1000);  // the board has dropped in
+    const auto& board = run().returnPauseBoard();
+    ASSERT_TRUE(board.has_value());
+    tapMiddle(board->homeBtn);
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 0; }, 30 * 5)) << "never home";
+    h.advanceMs(10000);
+    EXPECT_TRUE(scene().returnBossDisplayGroup().isNull());
+    EXPECT_TRUE(state().empty());
+    EXPECT_EQ(fightLive(), 0);
+}
+
 TEST_F(BossFightTest, TheTeardownTwiceLeavesNothingOfTheFightOrItsModules) {
     fight(kOldBirdFloor);
     ASSERT_TRUE(player.untilBackStands());
