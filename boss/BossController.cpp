@@ -252,7 +252,7 @@ void BossController::moduleSetup() {
     audio.softenInGameMusic(std::nullopt, true);
 }
 
-// ---- Sums ------------------------------------------------------------------------
+// ---- The damage and the countdown's text ------------------------------------------
 
 int BossController::returnBossAtkDmg() const { return attackDmg_; }
 
