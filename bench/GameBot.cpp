@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "boss/BossController.h"
 #include "engine/Files.h"
 #include "engine/Geometry.h"
 #include "game/EnemyController.h"
@@ -144,6 +145,12 @@ void GameBot::move() {
     if (!game_->gameController().floorHold().running()) {
         if (!leaveOverlay()) frame();
         return;
+    }
+    // A boss fight: a stab, or a tap for points, on his risen back.
+    const std::string& fight = game_->bossController().returnBossState();
+    if (fight == "bossBackFace" || fight == "bossStun") {
+        const auto back = h_.find("bossBackSprite");
+        if (back.exists() && back->y <= 330) return tap(back->x, back->y);
     }
     EnemyController& board = game_->enemyController();
     for (int n = 1; n <= board.returnTotalSpawnPts(); ++n) {

@@ -251,8 +251,9 @@ void GameController::checkGameType() {
         return;
     }
     // Nothing can freeze a boss floor before its HUD starts, so the fight is
-    // played from its hand-over.
+    // played from its hand-over; a suspend pauses it once the HUD runs.
     hold_.play();
+    attachAppEvents();
     game_.bossController().startBossLevel(bossType_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A run standing on a boss floor with the boss's room shown and the fight
-// not begun, for the boss scene's builders to be called on, and readers of
-// what a scene shows: the stage's layers in order, a layer's objects by
-// label, the sounds played.
+// not begun, for the boss scene's builders to be called on, or with the
+// fight begun in its own scene; and readers of what a scene shows: the
+// stage's layers in order, a layer's objects by label, the sounds played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,8 +100,8 @@ public:
         for (int i = 0; i < target; ++i) game().killsController().addStabCount();
         ASSERT_TRUE(pressBoardButton(h)) << "no won board after floor " << floor;
     }
-    // The lift shows the floor's room as it arrives; the fight's stand-in
-    // wins the floor 1.5 s later and the run rides on.
+    // The lift shows the floor's room as it arrives; the fight begins 1.5 s
+    // later and builds its own scene.
     void untilRoom(int floor) {
         const std::size_t from = h.logLines().size();
         const bool arrived = h.runUntil(
@@ -114,6 +114,14 @@ public:
             },
             30 * 30);
         ASSERT_TRUE(arrived) << "floor " << floor << "'s room never showed";
+    }
+
+    // Starts the run on the boss floor and waits for its fight to build
+    // the scene.
+    void fight(const BossFloor& f) {
+        reach(f);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(h.runUntil([&] { return !scene().returnBossDisplayGroup().isNull(); }, 60)) << "no fight";
     }
 
     // The builder of the floor's boss, with the run's mode's room key for

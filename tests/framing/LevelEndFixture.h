@@ -14,6 +14,7 @@
 #include "game/RunFixture.h"
 #include "shell/MenuController.h"
 #include "shell/OptionsController.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 
@@ -98,10 +99,11 @@ public:
         run().roundEnd();
         ASSERT_TRUE(starBoardShown());
     }
-    // A boss floor, won as it starts, until its star board is built.
+    // A boss floor, its boss stabbed to death, until its star board is built.
     void reachBossStarBoard(int floor, const std::string& mode = "Easy") {
         prepare(mode);
         run().startGameScreen(floor);
+        ASSERT_TRUE(BossFightPlayer(h, game()).win()) << "floor " << floor << "'s boss stood";
         ASSERT_TRUE(h.runUntil([&] { return starBoardShown(); }, 30 * 10)) << "no star board on floor " << floor;
     }
     // Waits for the star board's drop-in to end: the count-up's first frame has run.

@@ -6,6 +6,7 @@
 
 #include "RunFixture.h"
 #include "framing/GameUIController.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 namespace {
@@ -56,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RunStars,
                          });
 
 TEST_F(RunTest, ABossFloorsRatingGoesToItsStage) {
-    prepare("Hard");
-    run().startGameScreen(9);
-    ASSERT_TRUE(h.runUntil([&] { return starBoardShown(); }, 30 * 10)) << "the boss stand-in wins floor 9 at once";
+    playFloor(9, "Hard");
+    ASSERT_TRUE(BossFightPlayer(h, game()).win());
+    ASSERT_TRUE(h.runUntil([&] { return starBoardShown(); }, 30 * 10)) << "the fight ends on the star board";
     EXPECT_EQ(run().returnRoundCount(), 9);
     EXPECT_EQ(record().STARAWARDS.SHADOW_HARD.S3, 3);
     EXPECT_EQ(record().STARAWARDS.SHADOW_HARD.S2, 0);

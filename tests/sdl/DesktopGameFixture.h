@@ -1,7 +1,7 @@
 #pragma once
 // The game on the desktop host: an offscreen window drawn in software on the
 // virtual performance counter, started to its splash, with the mouse as the
-// finger at content points.
+// finger at content points, and a player who wins a boss fight with it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "SdlTestSupport.h"
+#include "boss/BossController.h"
 #include "engine/Runtime.h"
 #include "engine/System.h"
 #include "engine/sdl/AlertLayout.h"
@@ -112,15 +113,34 @@ protected:
     // Clicks a level-end board's button ("boardNextBtn", "boardHomeBtn")
     // once it rests in its place; false when it does not (yet).
     bool clickBoardButtonAtRest(const std::string& name = "boardNextBtn") {
-        Handle<DisplayObject> button;
-        rt_->display().frontToBack([&](DisplayObject& o) {
-            if (!button.exists() && o.name == name) button = o.handle();
-        });
+        const Handle<DisplayObject> button = named(name);
         if (!button.exists()) return false;
         const Bounds b = button->contentBounds();
         if (std::abs((b.yMin + b.yMax) / 2 - 416) > 1e-6) return false;
         click({(b.xMin + b.xMax) / 2, 416});
         return true;
+    }
+
+    Handle<DisplayObject> named(const std::string& name) {
+        Handle<DisplayObject> found;
+        rt_->display().frontToBack([&](DisplayObject& o) {
+            if (!found.exists() && o.name == name) found = o.handle();
+        });
+        return found;
+    }
+
+    // The boss fight on show, won with the mouse: clicks on the back sprite
+    // once it has risen, until the finish begins; then `pointsClicks` for
+    // points, and the death until the fight has handed the floor back.
+    bool winBossFight(int pointsClicks = 0) {
+        const std::string& state = game_->bossController().returnBossState();
+        auto back = [&] { return named("bossBackSprite"); };
+        if (!framesUntil([&] { return state == "bossBackFace" && back().exists() && back()->y == 330; }, 30 * 30))
+            return false;
+        for (int i = 0; i < 100 && state == "bossBackFace"; ++i) click({back()->x, back()->y});
+        if (!framesUntil([&] { return state == "bossStun"; }, 30 * 3)) return false;
+        for (int i = 0; i < pointsClicks && state == "bossStun"; ++i) click({back()->x, back()->y});
+        return framesUntil([&] { return state.empty(); }, 30 * 15);
     }
 
     std::string folder_;

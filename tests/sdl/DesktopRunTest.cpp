@@ -133,14 +133,6 @@ protected:
         return most > 20;
     }
 
-    Handle<DisplayObject> named(const std::string& name) {
-        Handle<DisplayObject> found;
-        rt_->display().frontToBack([&](DisplayObject& o) {
-            if (!found.exists() && o.name == name) found = o.handle();
-        });
-        return found;
-    }
-
     // The combo-skill tutorial with the mouse: a click on its skill button,
     // then on each of the two slides after the skill's hit.
     void playComboTutorial() {

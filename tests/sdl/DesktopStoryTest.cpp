@@ -54,10 +54,10 @@ protected:
     zandrel::GameController& run() { return game_->gameController(); }
 
     // Plays the floor on show until the next is counted: its kill target
-    // reached, the bonus floor's countdown out, a boss floor won as it starts.
+    // reached, the bonus floor's countdown out, a boss clicked to death.
     void playToNextFloor() {
         const int floor = run().returnRoundCount();
-        // A boss floor is won as it starts: its star board is left by Next.
+        // The board of the floor before (a boss floor's star board) is left by Next.
         bool boardLeft = false;
         ASSERT_TRUE(framesUntil(
             [&] {
@@ -67,6 +67,10 @@ protected:
             30 * 20))
             << "floor " << floor << " never got under way";
         if (run().returnRoundCount() != floor) return;
+        if (!run().returnBossType().empty()) {
+            ASSERT_TRUE(winBossFight()) << "floor " << floor << "'s boss stood";
+            return;
+        }
         const int set = game_->enemyController().returnCurrEnemySet(floor);
         if (set == 1 || set == 2)
             for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
@@ -134,12 +138,15 @@ TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
     EXPECT_EQ(drawnAt(kBottomBar), bottomBar) << "the HUD's bottom bar stays above the intro";
     ASSERT_TRUE(framesUntil([&] { return !introShown(); }, 30 * 3)) << "the intro never ended";
 
-    // On to the ending, over everything: the level beneath it has gone.
+    // On to the ending after the last boss, over everything: the level
+    // beneath it has gone.
     while (run().returnRoundCount() < 12) {
         playToNextFloor();
         if (HasFatalFailure()) return;
     }
-    // Floor 12's boss is won as it starts; its star board's lone Next leads to the ending.
+    // Floor 12's boss clicked to death; its star board's lone Next leads to the ending.
+    playToNextFloor();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(framesUntil([&] { return clickBoardButtonAtRest(); }, 30 * 10)) << "no star board";
     ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 30 * 10)) << "no ending";
     EXPECT_EQ(run().returnRoundCount(), 12);
