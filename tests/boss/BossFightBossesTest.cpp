@@ -1,7 +1,7 @@
 // Every boss's fight under the same flow: his module shows his scene with
-// him standing and his own sounds loaded, wins its front phases at once,
-// puts him back in front after a back phase that ran out, and his death
-// rates the stage.
+// him standing and his own sounds loaded, its front phase is won (through
+// touches where his game is built), his module puts him back in front after
+// a back phase that ran out, and his death rates the stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,7 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
     }
     EXPECT_EQ(logged("BossDisplayController: a scene was still standing; it goes first"), 0);
 
+    ASSERT_TRUE(player.winFront());
     ASSERT_GE(msUntilState("bossFrontFace"), 0);
     h.advanceMs(1000);
     expectStanding("after the back phase", c.standsAgain);
@@ -66,13 +67,14 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
 }
 
 // The Two-Face, who has no idle sprite, first stands on his front sprite's
-// first frame, unanimated, and comes back on its "idle".
+// first frame, unanimated, and comes back on its "idle"; the Bimbo comes
+// back blowing the kiss of her next try.
 const BossCase kBosses[] = {
     {{"Shadow", "Easy", 6, "Old Bird"}, "idle", "idle", "sfx/switchShell", 160, 230},
     {{"Old Bird", "Easy", 6, "Shadow"}, "idle", "idle", "sfx/shadowBossMove", 160, 240},
     {{"Shadow", "Easy", 9, "Two-Face"}, "", "idle", "sfx/twoFaceBossTick", 160, 430},
     {{"Shadow", "Normal", 12, "Pretender"}, "idle", "idle", "", 160, 320},
-    {{"Shadow", "Insane", 15, "Bimbo"}, "idle", "idle", "sfx/bimboBossReload", 160, 240},
+    {{"Shadow", "Insane", 15, "Bimbo"}, "idle", "attack", "sfx/bimboBossReload", 160, 240},
     {{"Shadow", "Insane", 18, "Hypocrite"}, "idle", "idle", "", 150, 300},
 };
 

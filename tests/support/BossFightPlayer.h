@@ -1,9 +1,9 @@
 #pragma once
-// A boss fight as a player wins it in the harness. Until the mini-games are
-// built each boss module wins its front phase on the next frame, so the
-// player waits for the back sprite to stand, stabs it until the finish
-// begins, taps it for points while the finish countdown runs, and waits for
-// the death to hand the floor back.
+// A boss fight as a player wins it in the harness: the front phase won
+// through touches where the boss's game is built (the other modules win
+// theirs on the next frame), the back sprite stabbed once it stands until
+// the finish begins, tapped for points while the finish countdown runs, and
+// the death waited for until it hands the floor back.
 #include <string>
 
 #include "engine/headless/Harness.h"
@@ -18,6 +18,9 @@ public:
     const std::string& state();
     engine::Handle<engine::Sprite> backSprite();
 
+    // Wins the front phase on show, or the next one; true at once in a back
+    // phase or later.
+    bool winFront(int maxFrames = 30 * 60);
     // Waits for the fight to reach the state; false when it does not in time.
     bool until(const std::string& state, int maxFrames = 30 * 20);
     // Waits for a back phase with its sprite risen to its place.
