@@ -53,6 +53,8 @@ public:
     const std::string& returnSubState() const { return subState_; }
     // "stop", "reloading", "move" or "wait".
     const std::string& returnArrowState() const { return arrowState_; }
+    // Her objects, as her builder made them and her game moves them.
+    const BossScene& returnBossScene() const { return scene_; }
 
 private:
     void attachDriver();

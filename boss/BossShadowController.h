@@ -50,6 +50,8 @@ public:
     const std::string& returnSubState() const { return subState_; }
     // From a bomb's explosion to the next layout.
     bool returnBombLock() const { return bombLock_; }
+    // Her objects, as her builder made them and her game moves them.
+    const BossScene& returnBossScene() const { return scene_; }
 
 private:
     // A flier's side, start and target: from off one side to off the other.
