@@ -11,7 +11,7 @@
 
 #include "BossFightFixture.h"
 #include "boss/BossShadowController.h"
-#include "support/ShadowFlightMoves.h"
+#include "support/moves/ShadowFlightMoves.h"
 
 namespace zandrel::testing {
 

@@ -1,9 +1,9 @@
 #pragma once
-// A boss fight as a player wins it in the harness: the front phase won
-// through touches where the boss's game is built (the other modules win
-// theirs on the next frame), the back sprite stabbed once it stands until
-// the finish begins, tapped for points while the finish countdown runs, and
-// the death waited for until it hands the floor back.
+// A boss fight as a player wins it in the harness: the player wins the
+// boss's front phase by the moves of his game (BossFrontMoves), waits
+// for the back sprite to stand, stabs it until the finish begins, taps it
+// for points while the finish countdown runs, and waits for the death to
+// hand the floor back.
 #include <string>
 
 #include "engine/headless/Harness.h"
@@ -18,13 +18,16 @@ public:
     const std::string& state();
     engine::Handle<engine::Sprite> backSprite();
 
-    // Wins the front phase on show, or the next one; true at once in a back
-    // phase or later.
-    bool winFront(int maxFrames = 30 * 60);
     // Waits for the fight to reach the state; false when it does not in time.
     bool until(const std::string& state, int maxFrames = 30 * 20);
-    // Waits for a back phase with its sprite risen to its place.
+    // Plays the front phase until it is won: the back phase has just begun.
+    bool winFront(int maxFrames = 30 * 20);
+    // Wins the front phase, then waits for the back sprite to rise to its
+    // place.
     bool untilBackStands(int maxFrames = 30 * 20);
+    // One try of the boss's front phase by its moves, where he has a game
+    // of his own: false for the others and when no try came in time.
+    bool playFrontTry(bool win = true, int maxFrames = 30 * 20);
     // A tap on the back sprite's middle.
     void tapBack();
     // Stabs until the finish begins; false when the back phase ran out first.
@@ -34,6 +37,8 @@ public:
     bool win(int pointsTaps = 0);
 
 private:
+    bool backStands();
+
     engine::Harness& h_;
     Game& game_;
 };
