@@ -74,8 +74,10 @@ void BossBimboController::removeBimboListerners() {
     physics.stop();
     scope_.removeTouch(scene_.hitarea, "shoot");
     detachDriver();
-    // A heart caught blinking stops with the game.
-    game_.rt().sprites().pause(scene_.heart);
+    // A heart caught blinking, or a kiss caught halfway, stops with the game.
+    engine::Sprites& sprites = game_.rt().sprites();
+    sprites.pause(scene_.heart);
+    if (subState_ == "startBimboGame" || subState_ == "startBimboAttackAgain") sprites.pause(scene_.bossSprite);
 }
 
 void BossBimboController::resetBimboVariables() {
