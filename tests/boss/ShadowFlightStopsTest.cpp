@@ -161,6 +161,28 @@ TEST_P(ShadowLoss, LeavesNothingMovingSoundingOrAlive) {
 INSTANTIATE_TEST_SUITE_P(SubStates, ShadowLoss, ::testing::ValuesIn(kShadowStops),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pause in the wait after her escape: the resumed flight ends where she
+// already is, and its escape check replaces the pending restart, so one
+// layout follows, not two.
+TEST_F(ShadowFlightTest, APauseInTheWaitAfterAnEscapeBringsOneNewFlight) {
+    untilFlight();
+    untilEscape();
+    // Early in the wait, so that the resumed flight ends before the restart.
+    h.advanceMs(100);
+    ASSERT_LT(moveSpeed() * 0.5, 1800);
+    h.tap(kPause.x, kPause.y);
+    ASSERT_TRUE(run().returnPaused());
+    h.advanceMs(2000);
+    pressPlay();
+    ASSERT_TRUE(untilResumed());
+    const double resumed = h.now();
+    const Followed followed = watch(moveSpeed() * 0.5 + 4000);
+    ASSERT_EQ(followed.layouts.size(), 1u);
+    EXPECT_NEAR(followed.layouts[0] - resumed, moveSpeed() * 0.5 + 2000, 2 * kFrameMs + 1e-6);
+    EXPECT_EQ(sub(), "bossStartGame");
+    EXPECT_EQ(logged("BossShadowController: no layout outside a front phase"), 0);
+}
+
 // A bomb that empties the stamina ends the fight: no restart follows it.
 TEST_F(ShadowFlightTest, ALethalBombSchedulesNoNewFlight) {
     untilFlight();
