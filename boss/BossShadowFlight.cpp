@@ -76,12 +76,12 @@ bool BossShadowController::newLayout() {
 // ---- Flights -----------------------------------------------------------------------
 
 void BossShadowController::flyOff(double x, double ms, void (BossShadowController::*then)()) {
-    auto spec = engine::timed(ms);
-    spec.x = x;
-    spec.onComplete = [this, then] {
+    auto tween = engine::timed(ms);
+    tween.x = x;
+    tween.onComplete = [this, then] {
         if (active_) (this->*then)();
     };
-    flierTweens_.add(scope_.to(scene_.bossSprite, spec));
+    flierTweens_.add(scope_.to(scene_.bossSprite, tween));
 }
 
 void BossShadowController::afterMoveOut() {
@@ -91,23 +91,23 @@ void BossShadowController::afterMoveOut() {
 }
 
 void BossShadowController::flyBoss(double ms) {
-    auto spec = engine::timed(ms);
-    spec.x = scene_.bossSprite->intValue("targetPosX");
-    spec.y = scene_.bossSprite->intValue("targetPosY");
-    bossTweens_.add(scope_.to(scene_.bossSprite, spec));
-    spec.onComplete = [this] {
+    auto tween = engine::timed(ms);
+    tween.x = scene_.bossSprite->intValue("targetPosX");
+    tween.y = scene_.bossSprite->intValue("targetPosY");
+    bossTweens_.add(scope_.to(scene_.bossSprite, tween));
+    tween.onComplete = [this] {
         if (active_) escapeCheck();
     };
-    bossTweens_.add(scope_.to(scene_.bossHitarea, spec));
+    bossTweens_.add(scope_.to(scene_.bossHitarea, tween));
 }
 
 void BossShadowController::flyBomb(std::size_t i, double ms, double delay) {
-    auto spec = engine::timed(ms, delay);
-    spec.x = scene_.bombs[i]->intValue("targetPosX");
-    spec.y = scene_.bombs[i]->intValue("targetPosY");
-    spec.rotation = kTurn;
-    flierTweens_.add(scope_.to(scene_.bombs[i], spec));
-    flierTweens_.add(scope_.to(scene_.bombsHitarea[i], spec));
+    auto tween = engine::timed(ms, delay);
+    tween.x = scene_.bombs[i]->intValue("targetPosX");
+    tween.y = scene_.bombs[i]->intValue("targetPosY");
+    tween.rotation = kTurn;
+    flierTweens_.add(scope_.to(scene_.bombs[i], tween));
+    flierTweens_.add(scope_.to(scene_.bombsHitarea[i], tween));
 }
 
 void BossShadowController::flight() {

@@ -98,6 +98,19 @@ const BimboStop kBimboStops[] = {
          t.h.advanceMs(100);
      },
      nextHeartComes},
+    {"BackPhase", "startBimboBackFace",
+     [](BimboHeartTest& t, double&) {
+         t.untilHeartOut();
+         if (::testing::Test::HasFatalFailure()) return;
+         ASSERT_TRUE(t.shoot(true));
+         ASSERT_TRUE(t.player.untilBackStands());
+     },
+     [](BimboHeartTest& t, double) {
+         const std::vector<double> stood = movers(t);
+         t.h.advanceMs(1000);
+         EXPECT_EQ(movers(t), stood) << "nothing of hers moves in her back phase";
+         EXPECT_FALSE(t.area()->isVisible);
+     }},
 };
 
 class BimboPause : public BimboHeartTest, public ::testing::WithParamInterface<BimboStop> {};

@@ -93,6 +93,20 @@ const ShadowStop kShadowStops[] = {
          EXPECT_EQ(t.logged("BossController: no front phase to end (state \"bossBackFace\")"), 0)
              << "the back phase began once";
      }},
+    {"BackPhase", "",
+     [](ShadowFlightTest& t, double& entered) {
+         caught(t, entered);
+         if (::testing::Test::HasFatalFailure()) return;
+         ASSERT_TRUE(t.player.untilBackStands());
+     },
+     [](ShadowFlightTest& t, double) {
+         // The bombs stay where the pause stopped them, untouchable, until
+         // her next layout.
+         const std::vector<double> stood = fliers(t);
+         t.h.advanceMs(1000);
+         EXPECT_EQ(fliers(t), stood);
+         for (std::size_t i = 0; i < 5; ++i) EXPECT_FALSE(t.bombArea(i)->isVisible);
+     }},
     {"Exit", "bossMove",
      [](ShadowFlightTest& t, double& entered) {
          caught(t, entered);
