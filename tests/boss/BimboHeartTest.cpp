@@ -189,7 +189,7 @@ TEST_P(BimboQuiet, TouchesOnTheShootingAreaLooseNothing) {
         h.advanceFrames(2);
     }
     EXPECT_EQ(arrowsLoosed(), loosed);
-    EXPECT_EQ(bimbo().returnArrowState() == "move", false);
+    EXPECT_NE(bimbo().returnArrowState(), "move");
     if (!c.paused) return;
     ASSERT_TRUE(run().returnPaused());
     ASSERT_TRUE(run().returnPauseBoard().has_value());
