@@ -5,7 +5,6 @@
 // sheet, sequence and frames of a figure.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/Analytics.h"
 #include "engine/Scope.h"
 #include "engine/Sprites.h"
+#include "framing/CaseName.h"
 #include "framing/CharacterController.h"
 #include "framing/FigureNeighbours.h"
 #include "framing/SpriteGameUIController.h"
@@ -68,22 +68,6 @@ private:
     Game& game_;
     GameFigureNeighbours real_;
     engine::Handle<engine::Sprite>& watched_;
-};
-
-// Names parameterised cases after their `what`.
-struct FigureCaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) {
-            if (std::isalnum(static_cast<unsigned char>(ch)))
-                out += ch;
-            else if (!out.empty() && out.back() != '_')
-                out += '_';
-        }
-        while (!out.empty() && out.back() == '_') out.pop_back();
-        return out;
-    }
 };
 
 class FigureTestBase {

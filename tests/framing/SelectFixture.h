@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Analytics.h"
 #include "engine/Files.h"
+#include "framing/CaseName.h"
 #include "framing/CharacterController.h"
 #include "framing/CharacterDisplayController.h"
 #include "game/GameController.h"
@@ -38,22 +38,6 @@ inline constexpr Point2 kSkill1Btn{120, 345};
 inline constexpr Point2 kSkill2Btn{200, 345};
 inline constexpr double kDragY = 140;
 inline constexpr Point2 kStageBack{70, 444};
-
-// Names parameterised cases after their `what`.
-struct CaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) {
-            if (std::isalnum(static_cast<unsigned char>(ch)))
-                out += ch;
-            else if (!out.empty() && out.back() != '_')
-                out += '_';
-        }
-        while (!out.empty() && out.back() == '_') out.pop_back();
-        return out;
-    }
-};
 
 inline double modeButtonY(int mode) { return 155 + 55 * mode; }
 inline double stageRowY(int row) { return 104 + 55 * (row - 1); }
