@@ -37,14 +37,8 @@ protected:
 };
 
 TEST_F(DesktopBoss, TheSecondStagesBossIsClickedToDeathRatedAndTheLiftRidesOn) {
-    zandrel::MenuController& menu = game_->menuController();
-    ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-    click({160, 205});  // start
-    frames(60);
-    click({160, 425});  // Shadow, at the front of the ring
-    click({160, 155});  // easy
-    frames(18);
+    clickToEasyStages();  // Shadow, at the front of the ring
+    if (HasFatalFailure()) return;
     click({277, 157});  // stage 2
     ASSERT_EQ(run().returnRoundCount(), 4);
 
