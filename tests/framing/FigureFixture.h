@@ -13,7 +13,7 @@
 #include "engine/Analytics.h"
 #include "engine/Scope.h"
 #include "engine/Sprites.h"
-#include "framing/CaseName.h"
+#include "game/CaseName.h"
 #include "framing/CharacterController.h"
 #include "framing/FigureNeighbours.h"
 #include "framing/SpriteGameUIController.h"

@@ -10,7 +10,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Files.h"
-#include "framing/CaseName.h"
+#include "game/CaseName.h"
 #include "framing/CharacterController.h"
 #include "framing/CharacterDisplayController.h"
 #include "game/GameController.h"

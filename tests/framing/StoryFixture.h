@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/AudioRecorder.h"
-#include "framing/CaseName.h"
+#include "game/CaseName.h"
 #include "framing/StoryController.h"
 #include "framing/StoryDisplayController.h"
 #include "game/RunFixture.h"
