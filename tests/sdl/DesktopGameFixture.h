@@ -34,8 +34,10 @@ protected:
     static constexpr std::uint64_t kFreq = kCounterFreq;
     static constexpr std::uint64_t kFrame = kCounterFrame;
 
-    // The documents and assets live in a fresh folder of this name.
-    explicit DesktopGame(std::string folder) : folder_(std::move(folder)) {}
+    // The documents and assets live in a fresh folder of this name; the
+    // window opens at that size.
+    explicit DesktopGame(std::string folder, int windowW = 360, int windowH = 540)
+        : folder_(std::move(folder)), windowW_(windowW), windowH_(windowH) {}
 
     void SetUp() override {
         dir_ = freshDir(folder_);
@@ -43,7 +45,7 @@ protected:
         session_ = std::make_unique<SdlSession>(log_, true, false);
         ASSERT_TRUE(session_->ok());
         rt_ = std::make_unique<Runtime>(runtimeIn(dir_));
-        host_ = std::make_unique<DesktopHost>(*rt_, offscreenHost(dir_ / "assets", 360, 540));
+        host_ = std::make_unique<DesktopHost>(*rt_, offscreenHost(dir_ / "assets", windowW_, windowH_));
         ASSERT_TRUE(host_->ok());
         game_ = std::make_unique<zandrel::Game>(*rt_);
         beforeStart();
@@ -220,6 +222,7 @@ protected:
     }
 
     std::string folder_;
+    int windowW_, windowH_;
     Log log_;
     std::filesystem::path dir_;
     std::unique_ptr<SdlSession> session_;
