@@ -54,6 +54,13 @@ protected:
     CharacterController& select() { return game().characterController(); }
     GameController& run() { return game().gameController(); }
 
+    // Until the started game's main menu is built and has settled.
+    void untilMenuSettled() {
+        auto& menu = game().menuController();
+        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    }
+
     // Opens character select as the menu does: built beneath the menu, armed
     // when the menu's 500 ms slide-up ends.
     void openFromMenu() {
@@ -72,9 +79,8 @@ protected:
     }
     // The same way up to the office stage's tap, which opens the opening story.
     void chooseEasyOfficeRunFromMenu() {
-        auto& menu = game().menuController();
-        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+        untilMenuSettled();
+        if (::testing::Test::HasFatalFailure()) return;
         h.tap(160, 205);  // start
         h.advanceMs(2000);
         ASSERT_EQ(atCentre(), "Shadow");

@@ -336,9 +336,8 @@ class IceWallFromMenu : public SelectTest {};
 
 TEST_F(IceWallFromMenu, AnOldBirdsAttackRaisesTheWallAndThreeTapsInTheMiddleBreakIt) {
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    untilMenuSettled();
+    if (HasFatalFailure()) return;
     record().STARAWARDS.SHADOW_EASY.S1 = 1;  // the office stage won once
     settleTutorials(record());
     h.tap(160, 205);                        // start

@@ -112,12 +112,17 @@ protected:
         record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         data.saveData();
     }
-    // From the main menu, once it has come in and settled, a click on start
-    // and the frames that bring character select in.
-    void clickStartToCharacterSelect() {
+    // Until the main menu is built and has settled.
+    void untilMenuSettled() {
         zandrel::MenuController& menu = game_->menuController();
         ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
         ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
+    }
+    // From the main menu, once it has settled, a click on start and the
+    // frames that bring character select in.
+    void clickStartToCharacterSelect() {
+        untilMenuSettled();
+        if (::testing::Test::HasFatalFailure()) return;
         click({160, 205});  // start
         frames(60);
     }
