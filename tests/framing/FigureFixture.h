@@ -13,14 +13,15 @@
 #include "engine/Analytics.h"
 #include "engine/Scope.h"
 #include "engine/Sprites.h"
-#include "game/CaseName.h"
 #include "framing/CharacterController.h"
 #include "framing/FigureNeighbours.h"
 #include "framing/SpriteGameUIController.h"
 #include "framing/StoryDisplayController.h"
+#include "game/CaseName.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
+#include "game/LevelTeardown.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "shell/ParticlesController.h"
@@ -127,15 +128,7 @@ public:
         ASSERT_NE(game().gameController().floorHold().phase(), FloorHold::Phase::Gone);
     }
     // The level screen's teardown, as the stage list's back button runs it.
-    void tearDownLevel() {
-        GameDisplayController& level = game().gameDisplayController();
-        level.removeLiftTransit();
-        level.removeHUD();
-        level.removeGameBG();
-        game().enemyController().resetDifficulty();
-        game().characterController().resetAllCharSelectVars();
-        game().gameController().resetAllGameVars();
-    }
+    void tearDownLevel() { tearDownLevelAsStageBack(game()); }
 
     // What stands around the figure: the speed-line rays in a skill particle
     // layer and a picture in the story layer.

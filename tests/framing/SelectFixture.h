@@ -10,9 +10,9 @@
 
 #include "engine/Analytics.h"
 #include "engine/Files.h"
-#include "game/CaseName.h"
 #include "framing/CharacterController.h"
 #include "framing/CharacterDisplayController.h"
+#include "game/CaseName.h"
 #include "game/GameController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"

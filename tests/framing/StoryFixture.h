@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/AudioRecorder.h"
-#include "game/CaseName.h"
 #include "framing/StoryController.h"
 #include "framing/StoryDisplayController.h"
+#include "game/CaseName.h"
 #include "game/RunFixture.h"
 #include "shell/AchievementsController.h"
 #include "shell/MenuController.h"
