@@ -81,14 +81,20 @@ protected:
     void chooseEasyOfficeRunFromMenu() {
         untilMenuSettled();
         if (::testing::Test::HasFatalFailure()) return;
+        tapShadowEasyStage(1);  // the office
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(run().returnRoundCount(), 1);
+    }
+    // From the settled menu: the start button, Shadow selected at the front
+    // of the ring, easy, and the stage list's row.
+    void tapShadowEasyStage(int row) {
         h.tap(160, 205);  // start
         h.advanceMs(2000);
         ASSERT_EQ(atCentre(), "Shadow");
         tapAt(kSelectBtn);
         h.tap(160, modeButtonY(0));  // easy
         h.advanceMs(600);
-        h.tap(277, stageRowY(1) - 2);  // the office
-        ASSERT_EQ(run().returnRoundCount(), 1);
+        h.tap(277, stageRowY(row) - 2);
     }
 
     double cardX(const std::string& name) { return h.find("card:" + name)->x; }
