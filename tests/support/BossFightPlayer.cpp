@@ -4,7 +4,6 @@
 
 #include "ShellAndBarMoves.h"
 #include "boss/BossController.h"
-#include "game/GameController.h"
 
 namespace zandrel::testing {
 
@@ -24,11 +23,7 @@ bool BossFightPlayer::backStands() {
 
 bool BossFightPlayer::playFrontTry(bool win, int maxFrames) {
     BossHands hands{h_.rt(), [this](engine::Point p) { h_.tap(p.x, p.y); }, [this] { h_.advanceFrames(1); }};
-    const Constants& C = game_.constants();
-    const std::string& boss = game_.gameController().returnBossType();
-    if (boss == C.CHAR_NAME1) return playShellGame(hands, win, maxFrames);
-    if (boss == C.CHAR_NAME6) return playTimingBar(hands, win, maxFrames);
-    return false;
+    return playBossFrontTry(game_, hands, win, maxFrames);
 }
 
 bool BossFightPlayer::winFront(int maxFrames) {

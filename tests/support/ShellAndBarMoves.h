@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "game/GameController.h"
+#include "shell/Game.h"
 
 namespace zandrel::testing {
 
@@ -139,6 +141,16 @@ inline bool playTimingBar(BossHands& hands, bool hitBand = true, int maxFrames =
         }
         hands.frame();
     }
+    return false;
+}
+
+// One try of the floor's boss's front phase, for the bosses whose games
+// have moves here; false for the others, which win theirs by themselves.
+inline bool playBossFrontTry(Game& game, BossHands& hands, bool win = true, int maxFrames = 30 * 30) {
+    const Constants& C = game.constants();
+    const std::string& boss = game.gameController().returnBossType();
+    if (boss == C.CHAR_NAME1) return playShellGame(hands, win, maxFrames);
+    if (boss == C.CHAR_NAME6) return playTimingBar(hands, win, maxFrames);
     return false;
 }
 
