@@ -60,7 +60,7 @@ TEST_F(OldBirdGame, AWrongPickIsThrownAtOnceAndTheNextTryLiftsThePrizeTwoSeconds
     h.rt().random().seed(11);
     toFront(kOldBirdFloor);
     const int full = stamina();
-    ASSERT_TRUE(playShellGame(hands, false));
+    ASSERT_TRUE(player.playFrontTry(false));
     const double picked = h.now();
     auto shown = shells();
     auto wrong = std::find_if(shown.begin(), shown.end(), [&](auto s) { return frameOf(s) == 2; });
@@ -104,7 +104,7 @@ TEST_F(OldBirdGame, TapsBeforeThePickIsAskedDoNothing) {
 TEST_F(OldBirdGame, AfterABackPhaseTheBossStandsAgainAndTheNextTryStartsWhereTheShellsStand) {
     h.rt().random().seed(5);
     toFront(kOldBirdFloor);
-    ASSERT_TRUE(playShellGame(hands));
+    ASSERT_TRUE(player.playFrontTry());
     ASSERT_EQ(state(), "bossBackFace");
     const std::vector<double> places = placesOf(shells());
     const double prizeAt = prizeShell()->x;
@@ -117,7 +117,7 @@ TEST_F(OldBirdGame, AfterABackPhaseTheBossStandsAgainAndTheNextTryStartsWhereThe
     EXPECT_TRUE(prizeShown()) << "lifted at once where it stands";
     EXPECT_EQ(prizeShell()->x, prizeAt);
     EXPECT_EQ(placesOf(shells()), places);
-    ASSERT_TRUE(playShellGame(hands));
+    ASSERT_TRUE(player.playFrontTry());
     EXPECT_EQ(state(), "bossBackFace");
 }
 

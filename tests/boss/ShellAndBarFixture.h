@@ -1,8 +1,8 @@
 #pragma once
 // The Old Bird's shell game and the Hypocrite's timing bar under way, with
-// a player's hands in the harness and readers of what the two games show:
-// the shells and which one is lifted, the message, the target and the arrow,
-// the boss sprite, the stamina and the games' sounds.
+// readers of what the two games show: the shells and which one is lifted,
+// the message, the target and the arrow, the boss sprite, the stamina and
+// the games' sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include "BossFightFixture.h"
 #include "boss/BossHypocriteController.h"
-#include "support/ShellAndBarMoves.h"
+#include "support/moves/ShellAndBarView.h"
 
 namespace zandrel::testing {
 
@@ -21,8 +21,6 @@ inline const BossFloor kHypocriteFloor{"Shadow", "Hard", 18, "Hypocrite"};
 
 class ShellAndBarTest : public BossFightTest {
 public:
-    BossHands hands{h.rt(), [this](engine::Point p) { h.tap(p.x, p.y); }, [this] { h.advanceFrames(1); }};
-
     // The fight on the floor, up to its front phase's first moment.
     void toFront(const BossFloor& f) {
         fight(f);

@@ -20,8 +20,8 @@
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlSession.h"
 #include "shell/Game.h"
-#include "support/ShellAndBarMoves.h"
 #include "shell/LoadDataController.h"
+#include "support/BossFrontMoves.h"
 
 namespace engine::sdl::test {
 
@@ -131,11 +131,19 @@ protected:
         return found;
     }
 
-    // The boss's front phase won with the mouse, where he has a game of his
-    // own (the others win theirs by themselves): the back phase has begun.
+    // The mouse as a player's hands in a boss game.
+    zandrel::testing::BossHands mouseHands() {
+        return {*rt_,
+                [this](Point p) { mouse(SDL_MOUSEBUTTONDOWN, p); },
+                [this](Point p) { mouse(SDL_MOUSEMOTION, p); },
+                [this](Point p) { mouse(SDL_MOUSEBUTTONUP, p); },
+                [this] { frames(1); }};
+    }
+
+    // The boss's front phase won with the mouse: the back phase has begun.
     bool winBossFront(int maxFrames = 30 * 30) {
         const std::string& state = game_->bossController().returnBossState();
-        zandrel::testing::BossHands hands{*rt_, [this](Point p) { click(p); }, [this] { frames(1); }};
+        zandrel::testing::BossHands hands = mouseHands();
         for (int i = 0; i < maxFrames && state != "bossBackFace"; ++i) {
             const bool front = state == "finishSetupBossType" || state == "bossFrontFace";
             if (!front || !zandrel::testing::playBossFrontTry(*game_, hands)) frames(1);

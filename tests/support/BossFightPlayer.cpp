@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ShellAndBarMoves.h"
+#include "BossFrontMoves.h"
 #include "boss/BossController.h"
 
 namespace zandrel::testing {
@@ -22,7 +22,7 @@ bool BossFightPlayer::backStands() {
 }
 
 bool BossFightPlayer::playFrontTry(bool win, int maxFrames) {
-    BossHands hands{h_.rt(), [this](engine::Point p) { h_.tap(p.x, p.y); }, [this] { h_.advanceFrames(1); }};
+    BossHands hands = harnessHands(h_);
     return playBossFrontTry(game_, hands, win, maxFrames);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A boss fight as a player wins it in the harness: the player wins the
-// boss's front phase (the Old Bird's shells and the Hypocrite's bar by their
-// moves; the bosses whose games stand in win theirs by themselves), waits
+// boss's front phase by the moves of his game (BossFrontMoves), waits
 // for the back sprite to stand, stabs it until the finish begins, taps it
 // for points while the finish countdown runs, and waits for the death to
 // hand the floor back.
