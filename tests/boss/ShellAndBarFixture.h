@@ -69,14 +69,17 @@ public:
         ASSERT_GT(stamina(), 0);
     }
 
-    // What of the two games can be seen or heard moving, as one text.
-    std::string picture() {
+    // What of the two games can be seen or heard moving, as one text; the
+    // boss's frame too where it is asked for.
+    std::string picture(bool bossFrame = true) {
         std::ostringstream out;
         for (auto shell : shells()) out << "shell " << shell->x << "/" << frameOf(shell) << " ";
         if (arrow().exists()) out << "arrow " << arrow()->y << " ";
         if (target().exists()) out << "target " << target()->isVisible << " ";
-        if (auto b = boss(); b.exists())
-            out << "boss " << h.rt().sprites().sequence(b) << "/" << h.rt().sprites().frame(b) << " ";
+        if (auto b = boss(); b.exists()) {
+            out << "boss " << h.rt().sprites().sequence(b) << " " << h.rt().sprites().isPlaying(b) << " ";
+            if (bossFrame) out << h.rt().sprites().frame(b) << " ";
+        }
         out << "pick " << pickAsked() << " stamina " << stamina() << " state " << state() << " sounds";
         for (const char* cue : {"sfx/switchShell", "sfx/right", "sfx/wrong", "sfx/hitSFX", "sfx/inGameGlassBreak"})
             out << " " << plays(cue);
