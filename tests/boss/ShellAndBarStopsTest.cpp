@@ -68,6 +68,7 @@ struct PauseCase {
     bool inFlightLands;
     bool bossHeld;  // his sprite stands still too
     Sign goesOn;  // what shows that play went on after the resume
+    bool hurtUnderThePause = false;
 };
 
 void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
@@ -88,6 +89,11 @@ TEST_P(ShellAndBarPause, HoldsTheTryUntilPlayAndGoesOnWhereItStood) {
     // another frame.
     h.advanceMs(1900);
     const std::string held = picture(c.bossHeld);
+    if (c.hurtUnderThePause) {
+        EXPECT_LT(stamina(), full) << "the throw hurt";
+    } else {
+        EXPECT_EQ(stamina(), full) << "a blow under the pause";
+    }
     if (c.inFlightLands) {
         EXPECT_NE(held, before) << "what was under way ran on";
         EXPECT_EQ(plays("sfx/switchShell"), switches) << "no new swap";
@@ -101,7 +107,6 @@ TEST_P(ShellAndBarPause, HoldsTheTryUntilPlayAndGoesOnWhereItStood) {
     pressPlay();
     ASSERT_TRUE(untilResumed());
     EXPECT_TRUE(h.runUntil([&] { return c.goesOn(*this); }, 30 * 3)) << "play never went on";
-    if (std::string(c.name) == "ThrowAttack") EXPECT_LT(stamina(), full) << "the throw hurt";
 }
 
 const PauseCase kPauseCases[] = {
@@ -112,7 +117,7 @@ const PauseCase kPauseCases[] = {
          t.h.tap(t.prizeShell()->x, t.prizeShell()->y);
          return t.state() == "bossBackFace";
      }},
-    {"ThrowAttack", wrongPickStep, true, false, [](ShellAndBarTest& t) { return t.prizeShown(); }},
+    {"ThrowAttack", wrongPickStep, true, false, [](ShellAndBarTest& t) { return t.prizeShown(); }, true},
     {"BeforeTheRun", beforeRunStep, false, false, [](ShellAndBarTest& t) { return t.arrow()->y != 196; }},
     {"StartArrow", arrowRunsStep, false, false,
      [](ShellAndBarTest& t) {
