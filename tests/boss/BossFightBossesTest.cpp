@@ -1,7 +1,7 @@
 // Every boss's fight under the same flow: his module shows his scene with
-// him standing and his own sounds loaded, its front phase is won (through
-// touches where his game is built), his module puts him back in front after
-// a back phase that ran out, and his death rates the stage.
+// him standing and his own sounds loaded, his front phases are won, he is
+// put back in front after a back phase that ran out, and his death rates
+// the stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
