@@ -1,6 +1,10 @@
 #include "BossFightPlayer.h"
 
+#include <algorithm>
+
+#include "BossClockMoves.h"
 #include "boss/BossController.h"
+#include "game/GameController.h"
 
 namespace zandrel::testing {
 
@@ -14,7 +18,16 @@ bool BossFightPlayer::until(const std::string& wanted, int maxFrames) {
     return h_.runUntil([&] { return state() == wanted; }, maxFrames);
 }
 
+bool BossFightPlayer::playFront(int maxFrames) {
+    const Constants& C = game_.constants();
+    const std::string& boss = game_.gameController().returnBossType();
+    if (boss == C.CHAR_NAME3) return winTwoFaceFront(h_, game_, maxFrames);
+    if (boss == C.CHAR_NAME4) return winPretenderFront(h_, game_, maxFrames);
+    return true;
+}
+
 bool BossFightPlayer::untilBackStands(int maxFrames) {
+    if (!playFront(std::max(maxFrames, 30 * 30))) return false;
     return h_.runUntil([&] { return state() == "bossBackFace" && backSprite().exists() && backSprite()->y == 330; },
                        maxFrames);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A boss fight as a player wins it in the harness. Until the mini-games are
-// built each boss module wins its front phase on the next frame, so the
-// player waits for the back sprite to stand, stabs it until the finish
-// begins, taps it for points while the finish countdown runs, and waits for
-// the death to hand the floor back.
+// A boss fight as a player wins it in the harness. The player wins the
+// boss's front phase by his game's own moves (the bosses still standing in
+// win theirs on the next frame), waits for the back sprite to stand, stabs
+// it until the finish begins, taps it for points while the finish
+// countdown runs, and waits for the death to hand the floor back.
 #include <string>
 
 #include "engine/headless/Harness.h"
@@ -20,7 +20,11 @@ public:
 
     // Waits for the fight to reach the state; false when it does not in time.
     bool until(const std::string& state, int maxFrames = 30 * 20);
-    // Waits for a back phase with its sprite risen to its place.
+    // Wins the floor's boss's front phase, as soon as his game asks for it;
+    // true at once when a back phase has begun already.
+    bool playFront(int maxFrames = 30 * 30);
+    // Wins the front phase, then waits for a back phase with its sprite
+    // risen to its place.
     bool untilBackStands(int maxFrames = 30 * 20);
     // A tap on the back sprite's middle.
     void tapBack();
