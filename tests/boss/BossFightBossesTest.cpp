@@ -56,7 +56,7 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
     }
     EXPECT_EQ(logged("BossDisplayController: a scene was still standing; it goes first"), 0);
 
-    ASSERT_TRUE(player.playFront());
+    ASSERT_TRUE(player.winFront());
     ASSERT_GE(msUntilState("bossFrontFace"), 0);
     h.advanceMs(1000);
     expectStanding("after the back phase", c.standsAgain, c.yAgain);

@@ -1,7 +1,8 @@
 #pragma once
 // The game on the desktop host: an offscreen window drawn in software on the
 // virtual performance counter, started to its splash, with the mouse as the
-// finger at content points, and a player who wins a boss fight with it.
+// finger at content points, and a player who wins a boss fight with it, his
+// front phase included.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "engine/sdl/SdlSession.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
+#include "support/BossFrontMoves.h"
 
 namespace engine::sdl::test {
 
@@ -129,13 +131,35 @@ protected:
         return found;
     }
 
-    // The boss fight on show, won with the mouse: clicks on the back sprite
-    // once it has risen, until the finish begins; then `pointsClicks` for
-    // points, and the death until the fight has handed the floor back.
+    // The mouse as a player's hands in a boss game.
+    zandrel::testing::BossHands mouseHands() {
+        return {*rt_,
+                [this](Point p) { mouse(SDL_MOUSEBUTTONDOWN, p); },
+                [this](Point p) { mouse(SDL_MOUSEMOTION, p); },
+                [this](Point p) { mouse(SDL_MOUSEBUTTONUP, p); },
+                [this] { frames(1); }};
+    }
+
+    // The boss's front phase won with the mouse: the back phase has begun.
+    bool winBossFront(int maxFrames = 30 * 30) {
+        const std::string& state = game_->bossController().returnBossState();
+        zandrel::testing::BossHands hands = mouseHands();
+        for (int i = 0; i < maxFrames && state != "bossBackFace"; ++i) {
+            const bool front = state == "finishSetupBossType" || state == "bossFrontFace";
+            if (!front || !zandrel::testing::playBossFrontTry(*game_, hands)) frames(1);
+        }
+        return state == "bossBackFace";
+    }
+
+    // The boss fight on show, won with the mouse: the front phase, then
+    // clicks on the back sprite once it has risen, until the finish begins;
+    // then `pointsClicks` for points, and the death until the fight has
+    // handed the floor back.
     bool winBossFight(int pointsClicks = 0) {
         const std::string& state = game_->bossController().returnBossState();
         auto back = [&] { return named("bossBackSprite"); };
-        if (!framesUntil([&] { return state == "bossBackFace" && back().exists() && back()->y == 330; }, 30 * 30))
+        if (!winBossFront()) return false;
+        if (!framesUntil([&] { return state == "bossBackFace" && back().exists() && back()->y == 330; }, 30 * 3))
             return false;
         for (int i = 0; i < 100 && state == "bossBackFace"; ++i) click({back()->x, back()->y});
         if (!framesUntil([&] { return state == "bossStun"; }, 30 * 3)) return false;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "BossClockMoves.h"
+#include "BossFrontMoves.h"
 #include "boss/BossController.h"
-#include "game/GameController.h"
 
 namespace zandrel::testing {
 
@@ -18,18 +17,32 @@ bool BossFightPlayer::until(const std::string& wanted, int maxFrames) {
     return h_.runUntil([&] { return state() == wanted; }, maxFrames);
 }
 
-bool BossFightPlayer::playFront(int maxFrames) {
-    const Constants& C = game_.constants();
-    const std::string& boss = game_.gameController().returnBossType();
-    if (boss == C.CHAR_NAME3) return winTwoFaceFront(h_, game_, maxFrames);
-    if (boss == C.CHAR_NAME4) return winPretenderFront(h_, game_, maxFrames);
+bool BossFightPlayer::backStands() {
+    return state() == "bossBackFace" && backSprite().exists() && backSprite()->y == 330;
+}
+
+bool BossFightPlayer::playFrontTry(bool win, int maxFrames) {
+    BossHands hands = harnessHands(h_);
+    return playBossFrontTry(game_, hands, win, maxFrames);
+}
+
+bool BossFightPlayer::winFront(int maxFrames) {
+    const double deadline = h_.now() + maxFrames * 1000.0 / 30;
+    while (state() != "bossBackFace") {
+        if (h_.now() > deadline) return false;
+        const bool front = state() == "finishSetupBossType" || state() == "bossFrontFace";
+        const int left = static_cast<int>((deadline - h_.now()) * 30 / 1000) + 1;
+        if (!front || !playFrontTry(true, left)) h_.advanceFrames(1);
+    }
     return true;
 }
 
 bool BossFightPlayer::untilBackStands(int maxFrames) {
-    if (!playFront(std::max(maxFrames, 30 * 30))) return false;
-    return h_.runUntil([&] { return state() == "bossBackFace" && backSprite().exists() && backSprite()->y == 330; },
-                       maxFrames);
+    if (backStands()) return true;
+    const double start = h_.now();
+    if (!winFront(maxFrames)) return false;
+    const int left = maxFrames - static_cast<int>((h_.now() - start) * 30 / 1000);
+    return h_.runUntil([&] { return backStands(); }, std::max(left, 1));
 }
 
 void BossFightPlayer::tapBack() {

@@ -1,9 +1,9 @@
 #pragma once
-// A boss fight as a player wins it in the harness. The player wins the
-// boss's front phase by his game's own moves (the bosses still standing in
-// win theirs on the next frame), waits for the back sprite to stand, stabs
-// it until the finish begins, taps it for points while the finish
-// countdown runs, and waits for the death to hand the floor back.
+// A boss fight as a player wins it in the harness: the player wins the
+// boss's front phase by the moves of his game (BossFrontMoves), waits
+// for the back sprite to stand, stabs it until the finish begins, taps it
+// for points while the finish countdown runs, and waits for the death to
+// hand the floor back.
 #include <string>
 
 #include "engine/headless/Harness.h"
@@ -20,12 +20,14 @@ public:
 
     // Waits for the fight to reach the state; false when it does not in time.
     bool until(const std::string& state, int maxFrames = 30 * 20);
-    // Wins the floor's boss's front phase, as soon as his game asks for it;
-    // true at once when a back phase has begun already.
-    bool playFront(int maxFrames = 30 * 30);
-    // Wins the front phase, then waits for a back phase with its sprite
-    // risen to its place.
+    // Plays the front phase until it is won: the back phase has just begun.
+    bool winFront(int maxFrames = 30 * 20);
+    // Wins the front phase, then waits for the back sprite to rise to its
+    // place.
     bool untilBackStands(int maxFrames = 30 * 20);
+    // One try of the boss's front phase by its moves, where he has a game
+    // of his own: false for the others and when no try came in time.
+    bool playFrontTry(bool win = true, int maxFrames = 30 * 20);
     // A tap on the back sprite's middle.
     void tapBack();
     // Stabs until the finish begins; false when the back phase ran out first.
@@ -35,6 +37,8 @@ public:
     bool win(int pointsTaps = 0);
 
 private:
+    bool backStands();
+
     engine::Harness& h_;
     Game& game_;
 };
