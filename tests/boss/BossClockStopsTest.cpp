@@ -162,12 +162,12 @@ TEST_P(ClockBossLoss, LeavesTheSceneStillAndSilentAndTheTeardownLeavesNothing) {
     ASSERT_EQ(run().floorHold().phase(), FloorHold::Phase::Lost);
     EXPECT_FALSE(pretender().returnActive());
     EXPECT_FALSE(twoFace().returnActive());
-
-    // What was flying or flashing has ended before the lost board comes.
-    h.advanceMs(1400);
-    EXPECT_EQ(gamesLive(), 0) << "no timer, tween or listener of either game";
     const std::string still = scene();
     const int sounds = bossSounds();
+
+    h.advanceMs(1400);
+    EXPECT_EQ(gamesLive(), 0) << "no timer, tween or listener of either game";
+    EXPECT_EQ(scene(), still) << "nothing of either game moved on";
     h.advanceMs(10000);
     EXPECT_EQ(scene(), still);
     EXPECT_EQ(bossSounds(), sounds) << "no new sound";
