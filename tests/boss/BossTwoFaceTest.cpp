@@ -175,6 +175,21 @@ TEST_F(TwoFaceRoomTest, TheFindClockRunningOutCirclesTheItemAndHisThrowLeadsToAL
     ASSERT_TRUE(player.winFront()) << "the later try is won like the first";
 }
 
+TEST_F(TwoFaceRoomTest, AfterARunOutBackPhaseTheNextTryRestoresTheItemAfter400Ms) {
+    fight(kTwoFaceFloor);
+    ASSERT_TRUE(player.winFront());
+    const int lastStolen = twoFace().returnStolenItem();
+    ASSERT_GE(msUntilState("bossFrontFace"), 0);
+    ASSERT_GE(msUntilSubState("delayStartGame", 1500), 0);
+    const double again = h.now();
+    EXPECT_TRUE(playing(boss(), "idle"));
+    ASSERT_GE(msUntilSubState("restoreAllItems"), 0);
+    EXPECT_NEAR(h.now() - again, 400, kFrameMs);
+    EXPECT_EQ(item(lastStolen)->alpha(), 1);
+    EXPECT_EQ(named("blackOut")->alpha(), 1);
+    ASSERT_TRUE(player.winFront()) << "and is won like the first";
+}
+
 TEST_F(TwoFaceRoomTest, APauseInTheFlickerLeavesTheRoomDarkAndTheFindComesTwoSecondsAfterPlay) {
     fight(kTwoFaceFloor);
     ASSERT_GE(msUntilSubState("startBlackOut", 20000), 0);
