@@ -127,8 +127,7 @@ TEST_P(TutorialCard, OpensOnItsFloorSetsItsFlagAndSavesItWhenClosed) {
     ASSERT_TRUE(player.playThrough());
     file = saved();
     EXPECT_EQ(c.flag(file), 1);
-    // The gate has handed over: the floor's lead-in, or the boss fight
-    // (whose stand-in is won as it starts).
+    // The gate has handed over: the floor's lead-in, or the boss fight.
     if (c.floor % 3 == 0 && c.floor > 3)
         EXPECT_TRUE(run().floorHold().phase() != FloorHold::Phase::Starting || run().returnRoundCount() != c.floor);
     else

@@ -1,6 +1,6 @@
 // A floor's way in, call by call: the run start, the lift ride, the story and
 // tutorial gates and the lead-in of floor 1, of a clan's first floor and of a
-// boss floor, against the stand-ins' records and on the virtual clock.
+// boss floor, against the modules' console records and on the virtual clock.
 #include <gtest/gtest.h>
 
 #include <string>

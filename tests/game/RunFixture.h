@@ -1,8 +1,8 @@
 #pragma once
 // A fresh game with its record loaded and Shadow chosen, helpers to prepare
 // and start a run the way the select screens do and to leave the level-end
-// boards by their buttons, and a reader of the calls the round's stand-in
-// modules write to the console.
+// boards by their buttons, and a reader of the calls the round's modules
+// write to the console.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,7 +109,7 @@ public:
     bool gameOverShown() { return testing::gameOverShown(h); }
     bool pressBoardButton(const std::string& name = "boardNextBtn") { return testing::pressBoardButton(h, name); }
 
-    // The console lines of the round's stand-ins written since `from`.
+    // The console lines of the round's modules written since `from`.
     std::size_t mark() { return h.logLines().size(); }
     std::vector<std::string> callsSince(std::size_t from) {
         static const std::vector<std::string> owners{"EnemyController: ", "KillsController: ", "HUDController: ",

@@ -8,8 +8,7 @@ namespace zandrel::testing {
 
 // One try of the floor's boss's front phase, won (or, with win false, lost
 // on purpose): waits for his game to ask, plays it, and returns once the try
-// is judged. False when his game asks for no move (its stand-in wins by
-// itself) or no try came within maxFrames.
+// is judged. False when no try came within maxFrames.
 bool playBossFrontTry(Game& game, BossHands& hands, bool win = true, int maxFrames = 30 * 30);
 
 bool playOldBirdTry(Game& game, BossHands& hands, bool win, int maxFrames);
