@@ -44,16 +44,30 @@ void LoadDataController::loadDataFile() {
         case engine::ReadStatus::Missing:
             write(record);
             break;
-        case engine::ReadStatus::Unreadable:
+        case engine::ReadStatus::Unreadable: {
             // Keep what may be the player's progress; the next save starts afresh.
-            if (files.rename(kFileName, kSetAsideName)) {
-                game_.rt().log().line("loadData: unreadable data.txt set aside as data.txt.bad");
+            const std::optional<std::string> aside = freeSetAsideName();
+            if (aside && files.rename(kFileName, *aside)) {
+                game_.rt().log().line("loadData: unreadable data.txt set aside as " + *aside);
             } else {
                 savesBlocked_ = true;
                 game_.rt().log().line("loadData: unreadable data.txt kept; no saves in this run");
             }
             break;
+        }
     }
+}
+
+// An earlier start may have set a file aside already: each one keeps its
+// own name, "data.txt.bad", then "data.txt.bad.1", "data.txt.bad.2", ...
+std::optional<std::string> LoadDataController::freeSetAsideName() const {
+    const engine::Files& files = game_.rt().files();
+    if (!files.exists(kSetAsideName)) return kSetAsideName;
+    for (int n = 1; n <= kMaxSetAsides; ++n) {
+        std::string name = std::string(kSetAsideName) + "." + std::to_string(n);
+        if (!files.exists(name)) return name;
+    }
+    return std::nullopt;
 }
 
 bool LoadDataController::saveData() {
