@@ -1,7 +1,5 @@
 #include "shell/LoadDataController.h"
 
-#include <algorithm>
-
 #include "engine/Files.h"
 #include "shell/Game.h"
 #include "shell/PlayerDataLines.h"
@@ -27,22 +25,13 @@ void LoadDataController::loadDataFile() {
     const engine::ReadResult file = files.readLines(kFileName);
     PLAYER.DATA = setDefaultData();
     loaded_ = true;
-    PlayerData& record = *PLAYER.DATA;
 
     switch (file.status) {
-        case engine::ReadStatus::Ok: {
-            // Line 14 and every later line are read as the last star line.
-            int counter = 1;
-            for (const std::string& line : file.lines) {
-                readDataLine(record, counter, line, maxVolume());
-                counter = std::min(counter + 1, kDataLineCount);
-            }
-            // The first character is always playable: character select opens on it.
-            record.CHARLOCKSTATE.SHADOW = 1;
+        case engine::ReadStatus::Ok:
+            PLAYER.DATA = readDataFile(file.lines, maxVolume());
             break;
-        }
         case engine::ReadStatus::Missing:
-            write(record);
+            write(*PLAYER.DATA);
             break;
         case engine::ReadStatus::Unreadable: {
             // Keep what may be the player's progress; the next save starts afresh.
