@@ -25,6 +25,8 @@ constexpr double kStartMs = 10000;
 // The harness keeps every log line and sound call; a long run forgets them
 // every so many events.
 constexpr long kForgetEvery = 2000;
+// Looks kept for the stuck check before they are forgotten.
+constexpr std::size_t kMaxLooks = 4 * Monkey::kStuckFrames;
 
 enum class RandomKind { TapPoint, TapObject, Swipe, Drag, Suspend, Exit, Idle };
 
@@ -60,6 +62,25 @@ struct Print {
     void add(const std::string& s) { add(static_cast<std::uint64_t>(std::hash<std::string>{}(s))); }
 };
 
+// The modules a run sets going; none may keep anything once the menu is
+// back and the way back is over.
+constexpr const char* kRunOwners[] = {
+    "GameController",     "EnemyController",     "HUDController",         "KillsController",
+    "RankController",     "GameDisplayController", "SpriteController",    "EnemySkillController",
+    "SkillsController",   "HUDSpriteController", "TutorialController",    "TutorialDisplayController",
+    "BossSpriteController"};
+// How long after a run's teardown the check waits: the way back has timers.
+constexpr long kRunSettleFrames = 150;
+
+std::string describe(const std::string& owner, const engine::LiveCounts& live) {
+    std::ostringstream what;
+    what << owner << " (objects " << live.objects << ", timers " << live.timers << ", tweens " << live.tweens
+         << ", listeners " << live.listeners << ", frame listeners " << live.frameListeners << ", app listeners "
+         << live.appListeners << ", sheets " << live.sheets << ", sprites " << live.sprites << ", sounds "
+         << live.sounds << ", bodies " << live.bodies << ")";
+    return what.str();
+}
+
 std::string gameTime(long frames) {
     const long seconds = frames / 30;
     char text[32];
@@ -92,7 +113,8 @@ void Monkey::launch() {
     game_->start();
     alertsSeen_ = 0;
     lastPhase_ = -1;
-    lastPrint_ = 0;
+    runGoneAt_ = -1;
+    looks_.clear();
     unchangedFrames_ = 0;
     inputSinceChange_ = false;
 }
@@ -103,13 +125,7 @@ void Monkey::teardown() {
     for (const std::string& owner : harness_->rt().owners()) {
         const engine::LiveCounts live = harness_->live(owner);
         liveAfterTeardown_[owner] = std::max(liveAfterTeardown_[owner], live.total());
-        if (live.total() == 0) continue;
-        std::ostringstream what;
-        what << owner << " (objects " << live.objects << ", timers " << live.timers << ", tweens " << live.tweens
-             << ", listeners " << live.listeners << ", frame listeners " << live.frameListeners
-             << ", app listeners " << live.appListeners << ", sheets " << live.sheets << ", sprites "
-             << live.sprites << ", sounds " << live.sounds << ", bodies " << live.bodies << ")";
-        held += (held.empty() ? "" : "; ") + what.str();
+        if (live.total() > 0) held += (held.empty() ? "" : "; ") + describe(owner, live);
     }
     if (!held.empty()) throw Fault("live after the game was destroyed: " + held);
 }
@@ -155,11 +171,17 @@ void Monkey::look() {
         if (screen.shown(*this)) reached_.emplace(screen.name, event_);
     const GameController& run = game_->gameController();
     const int phase = static_cast<int>(run.floorHold().phase());
+    constexpr int kGone = static_cast<int>(FloorHold::Phase::Gone);
     if (phase != lastPhase_) {
         floorsWon_ += phase == static_cast<int>(FloorHold::Phase::Ended);
         runsLost_ += phase == static_cast<int>(FloorHold::Phase::Lost);
-        runsStarted_ += lastPhase_ == static_cast<int>(FloorHold::Phase::Gone);
+        runsStarted_ += lastPhase_ == kGone;
+        if (phase == kGone && lastPhase_ >= 0) runGoneAt_ = frames_;
         lastPhase_ = phase;
+    }
+    if (phase == kGone && runGoneAt_ >= 0 && frames_ - runGoneAt_ >= kRunSettleFrames && onlyMenuShown()) {
+        runGoneAt_ = -1;
+        checkRunTornDown();
     }
     if (!run.returnGameMode().empty()) {
         int& floor = furthest_[run.returnGameMode()];
@@ -167,6 +189,28 @@ void Monkey::look() {
     }
     const auto& history = harness_->rt().system().alertHistory();
     for (; alertsSeen_ < history.size(); ++alertsSeen_) ++alerts_[history[alertsSeen_].title];
+}
+
+bool Monkey::onlyMenuShown() {
+    bool menu = false;
+    for (const Screen& screen : screens()) {
+        if (!screen.shown(*this)) continue;
+        if (screen.name != "mainMenu") return false;
+        menu = true;
+    }
+    return menu;
+}
+
+// Back at the menu a while after a run, nothing of the run is left.
+void Monkey::checkRunTornDown() {
+    std::string held;
+    for (const char* owner : kRunOwners) {
+        if (!harness_->rt().knownOwner(owner)) continue;
+        const engine::LiveCounts live = harness_->live(owner);
+        if (live.total() > 0) held += (held.empty() ? "" : "; ") + describe(owner, live);
+    }
+    ++runTeardownsChecked_;
+    if (!held.empty()) throw Fault("live at the menu after the run was torn down: " + held);
 }
 
 void Monkey::botMove() {
@@ -258,9 +302,10 @@ void Monkey::frames(int n) {
 void Monkey::frame() {
     harness_->rt().advanceFrame();
     ++frames_;
-    const std::uint64_t print = screenPrint();
-    if (print != lastPrint_) {
-        lastPrint_ = print;
+    // A look not seen before is a change; one that comes back (a looping
+    // animation, a button pressed and let go) is not.
+    if (looks_.size() > kMaxLooks) looks_.clear();
+    if (looks_.insert(screenPrint()).second) {
         unchangedFrames_ = 0;
         inputSinceChange_ = false;
         return;
@@ -334,7 +379,8 @@ void Monkey::answerAlert() {
 }
 
 // Everything drawn, as one number: what each shown object is, where, how
-// opaque, what it shows; and the alert on top.
+// opaque, what it shows; and the alert on top. A press button's pressed
+// image is left out: it shows the finger, not the game.
 std::uint64_t Monkey::screenPrint() const {
     Print p;
     engine::Runtime& rt = harness_->rt();
@@ -351,7 +397,6 @@ std::uint64_t Monkey::screenPrint() const {
                 p.add(static_cast<std::uint64_t>(r.fill.r << 24 | r.fill.g << 16 | r.fill.b << 8 | r.fillAlpha));
                 break;
             }
-            case engine::Kind::Button: p.add(static_cast<std::uint64_t>(static_cast<const engine::Button&>(o).pressed)); break;
             default: break;
         }
     });
@@ -406,7 +451,8 @@ void Monkey::report(std::ostream& out) const {
     out << "screens reached (first event): " << (reached.empty() ? "none" : reached) << "\n";
     out << "screens never reached: " << (missed.empty() ? "none" : missed) << "\n";
 
-    out << "runs " << runsStarted_ << ", floors won " << floorsWon_ << ", runs lost " << runsLost_ << "\n";
+    out << "runs " << runsStarted_ << ", floors won " << floorsWon_ << ", runs lost " << runsLost_
+        << ", returns to the menu checked for leftovers " << runTeardownsChecked_ << "\n";
     out << "furthest floor:";
     if (furthest_.empty()) out << " no run";
     for (const auto& [mode, floor] : furthest_) out << " " << mode << " " << floor << ";";

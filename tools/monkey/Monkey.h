@@ -9,8 +9,9 @@
 //
 // A fault ends the run with the seed and the event index, so that the same
 // command replays it: an exception out of the game, a stuck state (3,000
-// frames with nothing changing on screen while input is given), or anything
-// still held by an owner once the game is destroyed. A sanitizer report or
+// frames with nothing changing on screen while input is given), anything a
+// run's modules still hold at the menu once the way back is over, or
+// anything still held by an owner once the game is destroyed. A sanitizer report or
 // an abort prints the same line before the process dies.
 #include <chrono>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Random.h"
@@ -72,6 +74,8 @@ private:
     // Destroys the game and checks that no owner holds anything.
     void teardown();
     void event();
+    bool onlyMenuShown();
+    void checkRunTornDown();
     void botMove();
     void randomEvent();
     void exitAndRelaunch();
@@ -95,9 +99,9 @@ private:
     std::string fault_;
     std::string doing_;
 
-    // The stuck check: frames since the screen last changed, and whether
-    // input was given meanwhile.
-    std::uint64_t lastPrint_ = 0;
+    // The stuck check: the looks of the screen seen lately, the frames since
+    // a new one, and whether input was given meanwhile.
+    std::unordered_set<std::uint64_t> looks_;
     int unchangedFrames_ = 0;
     bool inputSinceChange_ = false;
 
@@ -108,6 +112,9 @@ private:
     int floorsWon_ = 0;
     int runsLost_ = 0;
     int runsStarted_ = 0;
+    // The frame at which the last run was torn down, until it is checked.
+    long runGoneAt_ = -1;
+    int runTeardownsChecked_ = 0;
     std::map<std::string, int> alerts_;    // title, times shown
     std::size_t alertsSeen_ = 0;
     std::map<std::string, int> liveAfterTeardown_;
