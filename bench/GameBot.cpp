@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
+#include "boss/BossController.h"
 #include "engine/Files.h"
 #include "engine/Geometry.h"
 #include "game/EnemyController.h"
 #include "game/FloorHold.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
+#include "shell/AchievementsController.h"
 #include "shell/DisplayController.h"
 #include "shell/MenuController.h"
 
@@ -116,8 +119,39 @@ int GameBot::busySlots() const {
     return n;
 }
 
+// An award's pop-up once it listens, a level-end board's Next once it rests
+// in its place, and the game-over screen once it listens.
+bool GameBot::leaveOverlay() {
+    if (game_->achievementsController().returnAwardPopup() && h_.live("AchievementsController").listeners > 0) {
+        tap(160, 215);
+        return true;
+    }
+    const auto next = h_.find("boardNextBtn");
+    if (next.exists()) {
+        const engine::Bounds b = next->contentBounds();
+        if (std::abs((b.yMin + b.yMax) / 2 - 416) > 1e-6) return false;
+        tap((b.xMin + b.xMax) / 2, 416);
+        return true;
+    }
+    const auto gameOver = h_.find("gameOverScreen");
+    if (gameOver.exists() && gameOver->y == 0 && game_->gameController().returnRoundCount() == 0) {
+        tap(160, 240);
+        return true;
+    }
+    return false;
+}
+
 void GameBot::move() {
-    if (!game_->gameController().floorHold().running()) return frame();
+    if (!game_->gameController().floorHold().running()) {
+        if (!leaveOverlay()) frame();
+        return;
+    }
+    // A boss fight: a stab, or a tap for points, on his risen back.
+    const std::string& fight = game_->bossController().returnBossState();
+    if (fight == "bossBackFace" || fight == "bossStun") {
+        const auto back = h_.find("bossBackSprite");
+        if (back.exists() && back->y <= 330) return tap(back->x, back->y);
+    }
     EnemyController& board = game_->enemyController();
     for (int n = 1; n <= board.returnTotalSpawnPts(); ++n) {
         const EnemyRecord* enemy = board.returnEnemyData(n);

@@ -54,13 +54,16 @@ public:
     // first floor is played.
     bool enterRun(int mode);
     // While a floor is played: a stab for the first turned back, a swipe
-    // across the first face, front rows first. Otherwise, or without a risen
-    // enemy, one frame passes.
+    // across the first face, front rows first; on a boss floor a tap on the
+    // boss's risen back. Otherwise it closes an award's pop-up, taps Next on
+    // a level-end board at rest or touches the game-over screen; with none of
+    // them, or without a risen enemy, one frame passes.
     void move();
     bool atMenu();
 
 private:
     int busySlots() const;
+    bool leaveOverlay();
 
     engine::Harness h_;
     std::unique_ptr<Game> game_;

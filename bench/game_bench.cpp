@@ -76,7 +76,8 @@ int busyFloor() {
             bool ok = false;
             replays.push_back(bonusFloor(static_cast<std::uint64_t>(seed), ok));
             if (!ok) {
-                std::printf("busy floor: seed %d never played the bonus floor out\n", seed);
+                std::printf("busy floor: seed %d never played the bonus floor out; it stopped at %s\n", seed,
+                            describe(replays.back().back()).c_str());
                 return 1;
             }
         }

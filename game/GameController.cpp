@@ -6,6 +6,7 @@
 #include "boss/BossController.h"
 #include "engine/Analytics.h"
 #include "framing/CharacterDisplayController.h"
+#include "framing/GameUIController.h"
 #include "framing/SpriteGameUIController.h"
 #include "framing/StoryController.h"
 #include "framing/TutorialController.h"
@@ -100,6 +101,8 @@ void GameController::startGameScreen(int startFloor) {
     paused_ = false;
     lossWaiting_ = tutorialWaiting_ = countdownHeld_ = false;
     game_.rankController().resetScorePts();
+    // The stamp compares this run with the best as it stands at its start.
+    game_.gameUIController().clearRunScores();
     KillsController& kills = game_.killsController();
     kills.resetStabCount();
     kills.resetMissCount();
@@ -248,8 +251,9 @@ void GameController::checkGameType() {
         return;
     }
     // Nothing can freeze a boss floor before its HUD starts, so the fight is
-    // played from its hand-over.
+    // played from its hand-over; a suspend pauses it once the HUD runs.
     hold_.play();
+    attachAppEvents();
     game_.bossController().startBossLevel(bossType_);
 }
 

@@ -21,6 +21,7 @@
 #include "boss/BossSpriteController.h"
 #include "boss/BossDisplayController.h"
 #include "boss/BossOldBirdController.h"
+#include "boss/BossShadowController.h"
 #include "boss/BossTwoFaceController.h"
 #include "boss/BossPretenderController.h"
 #include "boss/BossBimboController.h"
@@ -77,6 +78,7 @@ Game::Game(engine::Runtime& rt)
       bossSpriteController_(std::make_unique<BossSpriteController>(*this)),
       bossDisplayController_(std::make_unique<BossDisplayController>(*this)),
       bossOldBirdController_(std::make_unique<BossOldBirdController>(*this)),
+      bossShadowController_(std::make_unique<BossShadowController>(*this)),
       bossTwoFaceController_(std::make_unique<BossTwoFaceController>(*this)),
       bossPretenderController_(std::make_unique<BossPretenderController>(*this)),
       bossBimboController_(std::make_unique<BossBimboController>(*this)),

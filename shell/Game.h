@@ -41,6 +41,7 @@ class CheatController;
 class BossSpriteController;
 class BossDisplayController;
 class BossOldBirdController;
+class BossShadowController;
 class BossTwoFaceController;
 class BossPretenderController;
 class BossBimboController;
@@ -91,6 +92,7 @@ public:
     BossSpriteController& bossSpriteController() { return *bossSpriteController_; }
     BossDisplayController& bossDisplayController() { return *bossDisplayController_; }
     BossOldBirdController& bossOldBirdController() { return *bossOldBirdController_; }
+    BossShadowController& bossShadowController() { return *bossShadowController_; }
     BossTwoFaceController& bossTwoFaceController() { return *bossTwoFaceController_; }
     BossPretenderController& bossPretenderController() { return *bossPretenderController_; }
     BossBimboController& bossBimboController() { return *bossBimboController_; }
@@ -137,6 +139,7 @@ private:
     std::unique_ptr<BossSpriteController> bossSpriteController_;
     std::unique_ptr<BossDisplayController> bossDisplayController_;
     std::unique_ptr<BossOldBirdController> bossOldBirdController_;
+    std::unique_ptr<BossShadowController> bossShadowController_;
     std::unique_ptr<BossTwoFaceController> bossTwoFaceController_;
     std::unique_ptr<BossPretenderController> bossPretenderController_;
     std::unique_ptr<BossBimboController> bossBimboController_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BossSceneFixture.h"
+#include "support/BossFightPlayer.h"
 #include "support/StoryTaps.h"
 #include "engine/Particles.h"
 
@@ -172,11 +173,13 @@ TEST_F(BossSceneTest, ASecondBuildTakesTheStandingSceneDownFirst) {
     EXPECT_EQ(h.live("BossDisplayController").total(), 0);
 }
 
-TEST_F(BossSceneTest, TheRunsEndTakesAStandingSceneDownWithTheLevel) {
+TEST_F(BossSceneTest, TheLastFloorsFightEndsOnTheEndingWithItsSceneGone) {
     game().loadDataController().data().CHARLOCKSTATE.OLDBIRD = 1;  // nothing to announce at the end
-    reach({"Shadow", "Easy", 12, "Pretender"});  // the run's last floor
-    build();
-    // The ending story takes the level down; its two taps bring the menu back.
+    fight({"Shadow", "Easy", 12, "Pretender"});  // the run's last floor
+    ASSERT_TRUE(BossFightPlayer(h, game()).win());
+    // The star board's lone Next leads to the ending story, which takes the
+    // level down; its two taps bring the menu back.
+    ASSERT_TRUE(pressBoardButton(h, "boardNextBtn", 30 * 20)) << "no star board";
     ASSERT_TRUE(tapStoryOn(h, 30 * 20)) << "no ending";
     EXPECT_TRUE(scene().returnBossDisplayGroup().isNull());
     h.advanceMs(300);

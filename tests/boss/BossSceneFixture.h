@@ -1,8 +1,8 @@
 #pragma once
 // A run standing on a boss floor with the boss's room shown and the fight
-// not begun, for the boss scene's builders to be called on, and readers of
-// what a scene shows: the stage's layers in order, a layer's objects by
-// label, the sounds played.
+// not begun, for the boss scene's builders to be called on, or with the
+// fight begun in its own scene; and readers of what a scene shows: the
+// stage's layers in order, a layer's objects by label, the sounds played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
+#include "support/LevelEndBoards.h"
 #include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
@@ -81,19 +82,26 @@ public:
         run().startGameScreen(f.floor);
         untilPlayed(f.floor);
     }
+    // Waits for the floor's play, leaving the board of the floor before by Next.
     void untilPlayed(int floor) {
+        bool boardLeft = false;
         const bool playing = h.runUntil(
-            [&] { return run().returnRoundCount() == floor && run().floorHold().running(); }, 30 * 30);
+            [&] {
+                if (!boardLeft) boardLeft = tapBoardButtonAtRest(h);
+                return run().returnRoundCount() == floor && run().floorHold().running();
+            },
+            30 * 30);
         ASSERT_TRUE(playing) << "floor " << floor << " never got under way";
     }
-    // Kills the played floor's target.
+    // Kills the played floor's target and leaves its won board by Next.
     void winFloor() {
         const int floor = run().returnRoundCount();
         const int target = game().enemyController().returnCurrEnemySet(floor) == 1 ? 40 : 50;
         for (int i = 0; i < target; ++i) game().killsController().addStabCount();
+        ASSERT_TRUE(pressBoardButton(h)) << "no won board after floor " << floor;
     }
-    // The lift shows the floor's room as it arrives; the fight's stand-in
-    // wins the floor 1.5 s later and the run rides on.
+    // The lift shows the floor's room as it arrives; the fight begins 1.5 s
+    // later and builds its own scene.
     void untilRoom(int floor) {
         const std::size_t from = h.logLines().size();
         const bool arrived = h.runUntil(
@@ -106,6 +114,14 @@ public:
             },
             30 * 30);
         ASSERT_TRUE(arrived) << "floor " << floor << "'s room never showed";
+    }
+
+    // Starts the run on the boss floor and waits for its fight to build
+    // the scene.
+    void fight(const BossFloor& f) {
+        reach(f);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(h.runUntil([&] { return !scene().returnBossDisplayGroup().isNull(); }, 60)) << "no fight";
     }
 
     // The builder of the floor's boss, with the run's mode's room key for

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "BossSceneFixture.h"
+#include "boss/BossController.h"
 #include "engine/Random.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 namespace {
@@ -34,8 +36,7 @@ public:
 };
 
 TEST_F(BossThrows, AnObjectHitsOnceAsItLandsAndItsCrackOutlastsIt) {
-    reach(sixBossFloors()[0]);  // boss order 1: 20 points a hit
-    build();
+    fight(sixBossFloors()[0]);  // boss order 1: 20 points a hit
     const double before = lost();
     auto object = throwAt("Old Bird", 160, 230);
     ASSERT_EQ(object->path, "objects/objOldBird.png");
@@ -94,8 +95,7 @@ TEST_F(BossThrows, EachThrowerHurlsHisOwnObjectAndNoOtherBossThrowsAtAll) {
 }
 
 TEST_F(BossThrows, AfterTheTeardownFlyingThingsEndByTheirOwnTimersAndALateObjectCostsNothing) {
-    reach(sixBossFloors()[0]);
-    build();
+    fight(sixBossFloors()[0]);
     const double before = lost();
     auto early = throwAt("Old Bird", 160, 230);
     scene().spawnBossPts("200", 160, 300);
@@ -106,7 +106,7 @@ TEST_F(BossThrows, AfterTheTeardownFlyingThingsEndByTheirOwnTimersAndALateObject
     auto glass = h.find("glassBreak");
     ASSERT_TRUE(glass.exists());
 
-    scene().removeBossLvl();
+    game().bossController().removeBossLvl();
     EXPECT_GT(h.live("BossDisplayController").total(), 0);
     h.advanceFrames(1);  // 300 ms: the second lands on no scene
     EXPECT_FALSE(late.exists());
@@ -127,11 +127,8 @@ TEST_F(BossThrows, AfterTheTeardownFlyingThingsEndByTheirOwnTimersAndALateObject
     EXPECT_EQ(h.live("BossSpriteController").sheets, 0);
 }
 
-// No boss floor is played yet (the fight's stand-in wins it as it starts),
-// so the run is lost on a played floor under an Old Bird scene.
 TEST_F(BossThrows, AnObjectLandingAfterTheRunIsLostShowsNothing) {
-    play({"Shadow", "Easy", 4, ""});
-    scene().displayOldBirdBoss("Old Bird");
+    fight(sixBossFloors()[0]);
     auto object = throwAt("Old Bird", 160, 230);
     h.advanceFrames(3);
     game().hudController().adjustStamina(-190, true);
@@ -142,7 +139,6 @@ TEST_F(BossThrows, AnObjectLandingAfterTheRunIsLostShowsNothing) {
     EXPECT_FALSE(h.find("glassBreak").exists());
     EXPECT_EQ(plays(kGlassSound), 0);
     EXPECT_EQ(logged(kPortraitHurt), hurt);
-    scene().removeBossLvl();
 }
 
 class BossPoints : public BossThrows {
@@ -161,10 +157,9 @@ public:
 };
 
 TEST_F(BossPoints, ThePopUpsFlyLeftFirstThenRightAndLeftByTurnsAcrossTwoFights) {
-    reach(sixBossFloors()[0]);
-    build();
+    fight(sixBossFloors()[0]);
     EXPECT_EQ(sideAt300(160), -50);
-    scene().removeBossLvl();
+    ASSERT_TRUE(BossFightPlayer(h, game()).win());
 
     // The next fight is the Two-Face's, two floors on.
     for (int floor : {7, 8}) {

@@ -19,6 +19,8 @@
 #include "shell/AchievementsController.h"
 #include "shell/MenuController.h"
 #include "shell/OptionsController.h"
+#include "support/BossFightPlayer.h"
+#include "support/LevelEndBoards.h"
 #include "support/StoryTaps.h"
 
 namespace zandrel::testing {
@@ -102,9 +104,9 @@ public:
     }
 
     // Plays the floor on show to the next one: its kill target reached, the
-    // bonus floor's countdown run out, a boss floor (won as it starts) left
-    // by itself; the opening story is tapped away, an intro waited for and
-    // an award's pop-up closed.
+    // bonus floor's countdown run out, a boss stabbed to death, then its
+    // board left by Next; the opening story is tapped away, an intro waited
+    // for and an award's pop-up closed.
     void playToNextFloor() {
         GameController& run = this->game().gameController();
         const int floor = run.returnRoundCount();
@@ -118,15 +120,30 @@ public:
             30 * 20))
             << "floor " << floor << " never got under way";
         if (next()) return;
+        if (!run.returnBossType().empty()) {
+            ASSERT_TRUE(BossFightPlayer(this->h, this->game()).win()) << "floor " << floor << "'s boss stood";
+            bool rated = false;
+            ASSERT_TRUE(this->h.runUntil(
+                [&] {
+                    if (!rated) rated = tapBoardButtonAtRest(this->h);
+                    return next();
+                },
+                30 * 10))
+                << "floor " << floor << " never ended";
+            return;
+        }
         const int set = this->game().enemyController().returnCurrEnemySet(floor);
         if (set == 1 || set == 2)
             for (int i = 0; i < (set == 1 ? 40 : 50); ++i) this->game().killsController().addStabCount();
-        // An award the kills earn is closed as soon as it listens.
+        // An award the kills earn is closed as soon as it listens, and the
+        // floor's board is left by Next once it rests.
+        bool boardLeft = false;
         ASSERT_TRUE(this->h.runUntil(
             [&] {
                 if (run.floorHold().held(FloorHold::Reason::Award) &&
                     this->h.live("AchievementsController").listeners > 0)
                     this->h.tap(160, 215);
+                if (!boardLeft) boardLeft = tapBoardButtonAtRest(this->h);
                 return next();
             },
             30 * 60))

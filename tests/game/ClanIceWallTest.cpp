@@ -278,9 +278,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.h.tap(190, 441);
                                 },
                                 "cutInUpper"},
+                      CoverCase{"WonBoard",
+                                [](ClanSkillTest& t) {
+                                    for (int i = 0; i < 40; ++i) t.kills().addStabCount();
+                                    ASSERT_TRUE(t.h.runUntil([&] { return t.wonBoardShown(); }, 30 * 5));
+                                    t.h.advanceMs(1100);
+                                },
+                                "winBoardBack"},
                       CoverCase{"Lift",
                                 [](ClanSkillTest& t) {
                                     for (int i = 0; i < 40; ++i) t.kills().addStabCount();
+                                    ASSERT_TRUE(t.pressBoardButton());
                                     ASSERT_TRUE(t.h.runUntil([&] { return t.h.find("liftScreen").exists(); }, 30 * 5));
                                     t.h.advanceMs(500);
                                 },

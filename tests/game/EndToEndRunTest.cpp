@@ -1,10 +1,12 @@
 // Whole runs from the main menu with a fresh record: an easy run on the
 // office stage played by a bot that stabs turned backs, swipes across faces,
-// closes award pop-ups and plays the tutorials and cards through, over
-// floors 1, 2 and the bonus floor into the next stage and home from the
-// pause board; and a run in which the player plays tutorial 1 and then does
-// nothing until the stamina is gone. After each, the menu is back, nothing
-// of the run is left running and the saved record holds the run.
+// closes award pop-ups and plays the tutorials and cards through, over floors
+// 1 and 2, each ending on its won board, and the bonus floor, ending on the
+// stage's star board, into the next stage and home from the pause board; and
+// a run in which the player plays tutorial 1 and then does nothing until the
+// stamina is gone, then goes through the lost board and the game-over screen.
+// After each, the menu is back, nothing of the run is left running and the
+// saved record holds the run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +19,10 @@
 #include "game/GameDisplayController.h"
 #include "game/HUDController.h"
 #include "game/KillsController.h"
+#include "game/RankController.h"
 #include "shell/LoadDataController.h"
 #include "shell/MenuController.h"
+#include "support/LevelEndBoards.h"
 
 namespace zandrel::testing {
 namespace {
@@ -127,8 +131,13 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
         ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().phase() != FloorHold::Phase::Playing; }, 240))
             << "floor " << floor << " was never won; kills " << kills.returnStabCount();
         ASSERT_EQ(run().floorHold().phase(), FloorHold::Phase::Ended) << "floor " << floor << " was lost";
-        ASSERT_TRUE(botPlaysUntil([&] { return run().returnRoundCount() == floor + 1; }, 20))
-            << "no lift after floor " << floor;
+        ASSERT_TRUE(botPlaysUntil([&] { return wonBoardShown(h) || starBoardShown(h); }, 5))
+            << "no board after floor " << floor;
+        EXPECT_EQ(starBoardShown(h), floor == 3) << "floor " << floor;
+        ASSERT_TRUE(pressBoardButton(h));
+        ASSERT_TRUE(h.runUntil([&] { return h.find("liftScreen").exists(); }, 5 * kFps))
+            << "Next leads to the lift after floor " << floor;
+        EXPECT_EQ(run().returnRoundCount(), floor + 1);
     }
     ASSERT_TRUE(botPlaysUntil([&] { return run().floorHold().running(); }, 30)) << "floor 4 never began";
     EXPECT_EQ(board().returnCurrSpecialEnemy(), game().constants().CHAR_NAME1) << "stage 2 is the Old Bird clan's";
@@ -141,6 +150,7 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     const PlayerData& record = game().loadDataController().data();
     const long long stabs = kills.returnStabCount() + record.STABS;
     const long long misses = kills.returnMissCount() + record.MISSES;
+    const long long score = game().rankController().returnHighscoreEarned();
     EXPECT_GE(stabs, 100) << "two kill targets and the bonus floor's stabs, past the first plaque";
 
     h.tap(298, 25);  // pause
@@ -156,11 +166,11 @@ TEST_F(EndToEndRun, ABotWinsTheOfficeFloorsAndTheBonusFloorThenGoesHome) {
     EXPECT_EQ(saved.KILLTROPHY, 1) << "the 100th stab's plaque, closed by the bot, and the floor went on";
     EXPECT_FALSE(saved.TITLE.empty());
     EXPECT_EQ(saved.TITLE, game().loadDataController().data().TITLE);
-    EXPECT_GT(saved.HIGHSCORE, 0);
     EXPECT_EQ(saved.FLAGTUT, 3);
     EXPECT_EQ(saved.FLAGTUTCOMBOSKILL, 1);
     EXPECT_EQ(saved.FLAGBOSSTUT.BONUS, 1);
     EXPECT_EQ(saved.FLAGCLANTUT.OLDBIRD, 1);
+    EXPECT_GE(saved.HIGHSCORE, score) << "the run's score, the stage's bonus included";
 }
 
 TEST_F(EndToEndRun, APlayerWhoDoesNothingLosesTheRunOnce) {
@@ -174,8 +184,15 @@ TEST_F(EndToEndRun, APlayerWhoDoesNothingLosesTheRunOnce) {
     EXPECT_EQ(game().hudController().returnStaminaPts(), 1);
     const PlayerData settled = reloaded();
 
+    // The lost board, then the game-over screen, whose touch leads home.
+    ASSERT_TRUE(pressBoardButton(h)) << "no lost board";
+    ASSERT_TRUE(h.runUntil([&] { return gameOverShown(h) && h.live("GameDisplayController").objects == 0; }, 5 * kFps))
+        << "no game-over screen over a torn-down run";
+    h.advanceMs(500);
+    h.tap(160, 240);
     ASSERT_TRUE(backAtMenu());
     expectNothingOfTheRunLeft();
+    EXPECT_FALSE(gameOverShown(h)) << "gone with the menu's slide-down";
 
     // Settled once, at the loss: the way back to the menu adds nothing.
     const PlayerData saved = reloaded();

@@ -53,7 +53,7 @@ TEST_F(HudCountdown, TheFloorEndsOnTheFrameAfterZero) {
     const double lightsOff = h.now() - end;
     EXPECT_GE(lightsOff, 1000 - 1e-6);
     EXPECT_LT(lightsOff, 1000 + kFrameMs);
-    EXPECT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 4; }, 30 * 3)) << "the next floor follows";
+    EXPECT_TRUE(h.runUntil([&] { return starBoardShown(); }, 30 * 3)) << "the stage's star board follows";
 }
 
 TEST_F(HudCountdown, ATeardownAfterTheEndLeavesTheNextStepsUndone) {

@@ -51,8 +51,11 @@ TEST_P(KillsFloorEnd, TheFloorEndsOnceOnTheFrameAfterItsTarget) {
                                         "EnemyController: removeAllEnemies", "HUDController: setDonePercentText(100)"}));
 
     EXPECT_NEAR(msUntil([&] { return lightsAlpha() == 1; }), framesFor(1000) * kFrameMs, 1e-6);
-    EXPECT_EQ(run().returnRoundCount(), floor) << "the lights go off before the floor's end";
-    EXPECT_NEAR(msUntil([&] { return run().returnRoundCount() == floor + 1; }), framesFor(500) * kFrameMs, 1e-6);
+    EXPECT_FALSE(wonBoardShown()) << "the lights go off before the floor's end";
+    EXPECT_NEAR(msUntil([&] { return wonBoardShown(); }), framesFor(500) * kFrameMs, 1e-6);
+    EXPECT_EQ(run().returnRoundCount(), floor);
+    ASSERT_TRUE(pressBoardButton());
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == floor + 1; }, 30 * 3));
     EXPECT_FALSE(kills().returnRoundEndedState());
 
     h.advanceMs(10000);
@@ -75,6 +78,7 @@ TEST_F(Kills, KillsPastTheTargetBetweenTwoChecksEndTheFloorOnce) {
     EXPECT_TRUE(kills().returnRoundEndedState());
     EXPECT_EQ(kills().returnFloorKills(), 0) << "the extra kills are not carried over";
     for (int i = 0; i < 40; ++i) kills().addStabCount();
+    ASSERT_TRUE(pressBoardButton());
     ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 2; }, 30 * 3));
     h.advanceMs(5000);
     EXPECT_EQ(countSince(from, "RankController: changePlayerTitle(2)"), 1);
@@ -94,7 +98,7 @@ TEST_F(Kills, AFrozenFloorAtItsTargetEndsOnlyAfterItsResume) {
     run().releaseFloor(FloorHold::Reason::Award);
     h.advanceFrames(1);
     EXPECT_TRUE(kills().returnRoundEndedState()) << "the kills made before the freeze are kept";
-    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 2; }, 30 * 3));
+    ASSERT_TRUE(h.runUntil([&] { return wonBoardShown(); }, 30 * 3));
 }
 
 TEST_F(Kills, TheBonusFloorIsNeverEndedByKillsAndItsCheckDoesNotOutliveIt) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "boss/BossDisplayController.h"
 #include "engine/AudioRecorder.h"
 #include "framing/GameUIController.h"
 #include "shell/OptionsController.h"
 #include "shell/SoundFamilies.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 namespace {
@@ -156,12 +158,19 @@ TEST_F(RunChain, ABossFloorIsBuiltForItsBossAndHandedToTheFight) {
                                           "GameDisplayController: animLiftEnd"}));
     EXPECT_EQ(h.find("liftLvlBoss")->alpha(), 1);
 
-    // The fight's stand-in wins at once: the stage is rated and the run goes on.
-    h.advanceMs(3050 - (h.now() - start) + 2 * kFrameMs);
+    // The lift goes and the fight begins in the lit room; once the boss is
+    // stabbed to death the stage is rated and its star board's Next goes on
+    // to the next stage.
+    ASSERT_TRUE(h.runUntil([&] { return !game().bossDisplayController().returnBossDisplayGroup().isNull(); }, 60));
+    EXPECT_NEAR(h.now() - start, 3050, kFrameMs);
+    EXPECT_EQ(lightsAlpha(), 0);
     EXPECT_EQ(record().TUTSTATE, 1) << "not the run's last floor";
+    ASSERT_TRUE(BossFightPlayer(h, game()).win());
     EXPECT_EQ(record().STARAWARDS.SHADOW_EASY.S2, 3);
-    EXPECT_EQ(game().gameUIController().stars(), 3);
-    EXPECT_EQ(run().returnRoundCount(), 7);
+    EXPECT_EQ(game().gameUIController().returnStarRating(), 3);
+    EXPECT_TRUE(starBoardShown());
+    ASSERT_TRUE(pressBoardButton());
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 7; }, 30 * 3));
     EXPECT_EQ(countSince(from, "KillsController: startKillsCheck(6)"), 0);
 }
 

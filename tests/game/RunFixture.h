@@ -1,7 +1,8 @@
 #pragma once
 // A fresh game with its record loaded and Shadow chosen, helpers to prepare
-// and start a run the way the select screens do, and a reader of the calls
-// the round's stand-in modules write to the console.
+// and start a run the way the select screens do and to leave the level-end
+// boards by their buttons, and a reader of the calls the round's stand-in
+// modules write to the console.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "support/GameHarness.h"
 #include "support/StoryTaps.h"
 #include "support/TutorialPlayer.h"
+#include "support/LevelEndBoards.h"
 
 namespace zandrel::testing {
 
@@ -70,13 +72,22 @@ public:
             },
             maxFrames);
     }
-    // Kills the floor's target and waits for the next floor to be counted.
+    // Kills the floor's target, leaves its won board by Next and waits for
+    // the next floor to be counted.
     void winFloor() {
         const int floor = run().returnRoundCount();
         const int target = board().returnCurrEnemySet(floor) == 1 ? 40 : 50;
         for (int i = 0; i < target; ++i) kills().addStabCount();
+        ASSERT_TRUE(pressBoardButton()) << "no won board after floor " << floor;
         ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == floor + 1; }, 30 * 5));
     }
+
+    // The level-end boards, by their layers.
+    bool wonBoardShown() { return testing::wonBoardShown(h); }
+    bool lostBoardShown() { return testing::lostBoardShown(h); }
+    bool starBoardShown() { return testing::starBoardShown(h); }
+    bool gameOverShown() { return testing::gameOverShown(h); }
+    bool pressBoardButton(const std::string& name = "boardNextBtn") { return testing::pressBoardButton(h, name); }
 
     // The console lines of the round's stand-ins written since `from`.
     std::size_t mark() { return h.logLines().size(); }

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1, 1,
                    [](RunFreeze& t) {
                        EXPECT_EQ(t.record().STARAWARDS.SHADOW_EASY.S1, 3) << "it ends after the resume";
-                       EXPECT_EQ(t.run().returnRoundCount(), 4);
+                       EXPECT_TRUE(t.starBoardShown());
                    }},
         FreezeCase{"countdown ending during the pause board's exit", bonusFloor,
                    [](RunFreeze& t) {
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0, 0,
                    [](RunFreeze& t) {
                        EXPECT_EQ(t.record().STARAWARDS.SHADOW_EASY.S1, 3);
-                       EXPECT_EQ(t.run().returnRoundCount(), 4);
+                       EXPECT_TRUE(t.starBoardShown());
                        EXPECT_FALSE(t.kills().returnKillsCheckOn()) << "the bonus floor's check never outlives it";
                    }},
         FreezeCase{"leaving mid-award", floorOne,

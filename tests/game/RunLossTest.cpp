@@ -1,4 +1,4 @@
-// A lost run: settled once, the lights off after a second and the lose board
+// A lost run: settled once, the lights off after a second and the lost board
 // half a second later; a loss under the pause board waits for its play
 // button; and nothing of a torn-down run fires later.
 #include <gtest/gtest.h>
@@ -38,9 +38,9 @@ TEST_F(RunLoss, AnEmptiedBarLosesTheRunOnceAndTheLoseBoardFollows) {
     const double lightsOff = msUntil([&] { return lightsAlpha() == 1; });
     EXPECT_GE(lightsOff, 1000);
     EXPECT_LT(lightsOff, 1000 + kFrameMs);
-    EXPECT_FALSE(menuShown());
-    const double board = lightsOff + msUntil([&] { return menuShown(); });
-    EXPECT_GE(board, 1500) << "the lose board's stand-in leads back to the menu";
+    EXPECT_FALSE(lostBoardShown());
+    const double board = lightsOff + msUntil([&] { return lostBoardShown(); });
+    EXPECT_GE(board, 1500);
     EXPECT_LT(board, 1500 + kFrameMs);
 }
 
@@ -53,13 +53,13 @@ TEST_F(RunLoss, ALossUnderThePauseBoardWaitsForPlayAndIsNotResumed) {
     EXPECT_EQ(phase(), FloorHold::Phase::Playing);
     EXPECT_TRUE(run().returnPaused());
     EXPECT_EQ(saved().STABS, 0);
-    EXPECT_FALSE(menuShown());
+    EXPECT_FALSE(lostBoardShown());
 
     const auto from = mark();
     h.tap(276, 416);
     EXPECT_EQ(phase(), FloorHold::Phase::Lost);
     EXPECT_EQ(saved().STABS, 3);
-    const double board = msUntil([&] { return menuShown(); });
+    const double board = msUntil([&] { return lostBoardShown(); });
     EXPECT_GE(board, 1500);
     EXPECT_LT(board, 1500 + 3 * kFrameMs);
     EXPECT_EQ(resumesSince(from), 0) << "the board's exit resumes nothing";
@@ -105,6 +105,7 @@ TEST_F(RunLoss, ALossDuringTheLossTimersOfATornDownRunShowsNoBoard) {
     ASSERT_EQ(phase(), FloorHold::Phase::Lost);
     run().resetAllGameVars();
     h.advanceMs(3000);
+    EXPECT_FALSE(lostBoardShown());
     EXPECT_FALSE(menuShown());
 }
 

@@ -6,6 +6,7 @@
 
 #include "RunFixture.h"
 #include "framing/GameUIController.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(RunStars, ByTheStaminaLeft) {
     leaveStamina(c.staminaLeft);
     ASSERT_EQ(hud().returnStaminaPts(), c.staminaLeft);
     run().roundEnd();
-    EXPECT_EQ(game().gameUIController().stars(), c.stars);
+    EXPECT_EQ(game().gameUIController().returnStarRating(), c.stars);
     EXPECT_EQ(saved().STARAWARDS.SHADOW_NORMAL.S1, c.after);
     EXPECT_EQ(saved().STARAWARDS.SHADOW_NORMAL.S2, 0);
     EXPECT_EQ(saved().STARAWARDS.SHADOW_EASY.S1, 0);
@@ -57,17 +58,22 @@ INSTANTIATE_TEST_SUITE_P(Table, RunStars,
 
 TEST_F(RunTest, ABossFloorsRatingGoesToItsStage) {
     playFloor(9, "Hard");
-    EXPECT_EQ(run().returnRoundCount(), 10) << "the boss stand-in wins floor 9 at once";
+    ASSERT_TRUE(BossFightPlayer(h, game()).win());
+    ASSERT_TRUE(h.runUntil([&] { return starBoardShown(); }, 30 * 10)) << "the fight ends on the star board";
+    EXPECT_EQ(run().returnRoundCount(), 9);
     EXPECT_EQ(record().STARAWARDS.SHADOW_HARD.S3, 3);
     EXPECT_EQ(record().STARAWARDS.SHADOW_HARD.S2, 0);
 }
 
-TEST_F(RunTest, AWonFloorThatEndsNoStageOpensTheWinBoardUnrated) {
+TEST_F(RunTest, AWonFloorThatEndsNoStageOpensTheWinBoardUnratedOnce) {
     playFloor(4);
     run().roundEnd();
     run().roundEnd();
-    EXPECT_EQ(run().returnRoundCount(), 5) << "the win board's stand-in starts the next floor, once";
-    EXPECT_EQ(game().gameUIController().stars(), 0);
+    EXPECT_EQ(h.findAll("winBoardBack").size(), 1u);
+    EXPECT_FALSE(starBoardShown());
+    EXPECT_EQ(game().gameUIController().returnStarRating(), 0);
+    ASSERT_TRUE(pressBoardButton());
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 5; }, 30 * 3));
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(SkillFaults, ASkillKillThatReachesTheTargetEndsTheFloorAndTheHudStaysOff)
     EXPECT_FALSE(hud().returnGamePausable());
     EXPECT_FALSE(hud().returnStaminaDrainOn());
     EXPECT_EQ(board().returnEnemyRecordCount(), 0);
-    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 2; }, 30 * 5)) << "the lift comes";
+    ASSERT_TRUE(pressBoardButton()) << "the won board comes";
+    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 2; }, 30 * 5)) << "its Next brings the lift";
 }
 
 // ---- Slots without a skill ---------------------------------------------------------------

@@ -1,9 +1,11 @@
 #pragma once
 // The game on the desktop host: an offscreen window drawn in software on the
 // virtual performance counter, started to its splash, with the mouse as the
-// finger at content points.
+// finger at content points, and a player who wins a boss fight with it, his
+// front phase included.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,12 +13,15 @@
 #include <utility>
 
 #include "SdlTestSupport.h"
+#include "boss/BossController.h"
 #include "engine/Runtime.h"
 #include "engine/System.h"
 #include "engine/sdl/AlertLayout.h"
 #include "engine/sdl/DesktopHost.h"
 #include "engine/sdl/SdlSession.h"
 #include "shell/Game.h"
+#include "shell/LoadDataController.h"
+#include "support/BossFrontMoves.h"
 
 namespace engine::sdl::test {
 
@@ -87,6 +92,79 @@ protected:
         };
         const Bounds b = layoutAlert(*alert, measure).buttons.at(static_cast<std::size_t>(index - 1));
         click({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
+    }
+
+    // Saves a record that has seen every tutorial and card, for a
+    // beforeStart() whose test is about something else.
+    void saveRecordWithTutorialsSeen() {
+        zandrel::LoadDataController& data = game_->loadDataController();
+        data.loadDataFile();
+        zandrel::PlayerData& record = data.data();
+        record.FLAGTUT = 3;
+        record.FLAGTUTCOMBOSKILL = 1;
+        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
+        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        data.saveData();
+    }
+    // Waits for a story picture to take clicks and clicks it.
+    bool clickStory(int maxFrames = 60) {
+        if (!framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, maxFrames)) return false;
+        click({160, 240});
+        return true;
+    }
+    // Clicks a level-end board's button ("boardNextBtn", "boardHomeBtn")
+    // once it rests in its place; false when it does not (yet).
+    bool clickBoardButtonAtRest(const std::string& name = "boardNextBtn") {
+        const Handle<DisplayObject> button = named(name);
+        if (!button.exists()) return false;
+        const Bounds b = button->contentBounds();
+        if (std::abs((b.yMin + b.yMax) / 2 - 416) > 1e-6) return false;
+        click({(b.xMin + b.xMax) / 2, 416});
+        return true;
+    }
+
+    Handle<DisplayObject> named(const std::string& name) {
+        Handle<DisplayObject> found;
+        rt_->display().frontToBack([&](DisplayObject& o) {
+            if (!found.exists() && o.name == name) found = o.handle();
+        });
+        return found;
+    }
+
+    // The mouse as a player's hands in a boss game.
+    zandrel::testing::BossHands mouseHands() {
+        return {*rt_,
+                [this](Point p) { mouse(SDL_MOUSEBUTTONDOWN, p); },
+                [this](Point p) { mouse(SDL_MOUSEMOTION, p); },
+                [this](Point p) { mouse(SDL_MOUSEBUTTONUP, p); },
+                [this] { frames(1); }};
+    }
+
+    // The boss's front phase won with the mouse: the back phase has begun.
+    bool winBossFront(int maxFrames = 30 * 30) {
+        const std::string& state = game_->bossController().returnBossState();
+        zandrel::testing::BossHands hands = mouseHands();
+        for (int i = 0; i < maxFrames && state != "bossBackFace"; ++i) {
+            const bool front = state == "finishSetupBossType" || state == "bossFrontFace";
+            if (!front || !zandrel::testing::playBossFrontTry(*game_, hands)) frames(1);
+        }
+        return state == "bossBackFace";
+    }
+
+    // The boss fight on show, won with the mouse: the front phase, then
+    // clicks on the back sprite once it has risen, until the finish begins;
+    // then `pointsClicks` for points, and the death until the fight has
+    // handed the floor back.
+    bool winBossFight(int pointsClicks = 0) {
+        const std::string& state = game_->bossController().returnBossState();
+        auto back = [&] { return named("bossBackSprite"); };
+        if (!winBossFront()) return false;
+        if (!framesUntil([&] { return state == "bossBackFace" && back().exists() && back()->y == 330; }, 30 * 3))
+            return false;
+        for (int i = 0; i < 100 && state == "bossBackFace"; ++i) click({back()->x, back()->y});
+        if (!framesUntil([&] { return state == "bossStun"; }, 30 * 3)) return false;
+        for (int i = 0; i < pointsClicks && state == "bossStun"; ++i) click({back()->x, back()->y});
+        return framesUntil([&] { return state.empty(); }, 30 * 15);
     }
 
     std::string folder_;

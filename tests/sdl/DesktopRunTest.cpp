@@ -79,12 +79,14 @@ protected:
         click({160, 100});
         ASSERT_TRUE(framesUntil([&] { return !named("tutorialLayer").exists(); }, 30)) << "the tutorial stayed";
     }
-    // Wins the floor on show at once and waits for the next to be counted.
+    // Wins the floor on show at once, leaves its won board by Next and waits
+    // for the next floor to be counted.
     void winFloor() {
         zandrel::GameController& run = game_->gameController();
         const int floor = run.returnRoundCount();
         const int target = game_->enemyController().returnCurrEnemySet(floor) == 1 ? 40 : 50;
         for (int i = 0; i < target; ++i) game_->killsController().addStabCount();
+        ASSERT_TRUE(clickBoardButton("boardNextBtn")) << "no won board after floor " << floor;
         ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == floor + 1; }, 5 * 30));
     }
     // The pixels of a content box as the window draws it, clipped to the window.
@@ -131,14 +133,6 @@ protected:
         return most > 20;
     }
 
-    Handle<DisplayObject> named(const std::string& name) {
-        Handle<DisplayObject> found;
-        rt_->display().frontToBack([&](DisplayObject& o) {
-            if (!found.exists() && o.name == name) found = o.handle();
-        });
-        return found;
-    }
-
     // The combo-skill tutorial with the mouse: a click on its skill button,
     // then on each of the two slides after the skill's hit.
     void playComboTutorial() {
@@ -149,6 +143,20 @@ protected:
         ASSERT_TRUE(framesUntil([&] { return tutorials.returnSlideCount() == 3; }, 30));
         click({160, 100});
         ASSERT_TRUE(framesUntil([&] { return game_->gameController().floorHold().running(); }, 30));
+    }
+
+    // Waits until a level-end board's button rests in its place and clicks it.
+    bool clickBoardButton(const std::string& name) {
+        const auto atRest = [&] {
+            const auto button = named(name);
+            if (!button.exists()) return false;
+            const Bounds b = button->contentBounds();
+            return std::abs((b.yMin + b.yMax) / 2 - 416) < 1e-6;
+        };
+        if (!framesUntil(atRest, 10 * 30)) return false;
+        const Bounds b = named(name)->contentBounds();
+        click({(b.xMin + b.xMax) / 2, 416});
+        return true;
     }
 
     // A click on a turned back, a drag across a face; the combo-skill
@@ -188,7 +196,8 @@ TEST_F(DesktopRun, TheFirstFloorIsReachedAndWonWithTheMouse) {
     EXPECT_EQ(game_->loadDataController().data().FLAGTUTCOMBOSKILL, 1) << "the tenth kill in a row taught the skill";
     EXPECT_EQ(run.floorHold().phase(), zandrel::FloorHold::Phase::Ended) << "floor 1 was not won";
     EXPECT_GE(game_->killsController().returnStabCount(), 40);
-    ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == 2; }, 10 * 30)) << "no lift to floor 2";
+    ASSERT_TRUE(clickBoardButton("boardNextBtn")) << "no won board";
+    ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == 2; }, 5 * 30)) << "no lift to floor 2";
 }
 
 // Shadow's first skill, lit by a combo of ten: a click on its button shows

@@ -25,16 +25,7 @@ protected:
     DesktopSkillDemo() : DesktopGame("desktop-skill-demo") {}
     // The tutorials and cards are seen, so floor 1 comes straight after the
     // opening story.
-    void beforeStart() override {
-        zandrel::LoadDataController& data = game_->loadDataController();
-        data.loadDataFile();
-        zandrel::PlayerData& record = data.data();
-        record.FLAGTUT = 3;
-        record.FLAGTUTCOMBOSKILL = 1;
-        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
-        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-        data.saveData();
-    }
+    void beforeStart() override { saveRecordWithTutorialsSeen(); }
 
     Handle<DisplayObject> named(const std::string& name) {
         Handle<DisplayObject> found;
@@ -121,8 +112,7 @@ TEST_F(DesktopSkillDemo, ThePauseBoardsSkillButtonShowsTheFigureLoopingHigherUp)
     click({160, 155});  // easy
     frames(18);
     click({277, 102});  // the office
-    ASSERT_TRUE(framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, 60)) << "no opening story";
-    click({160, 240});
+    ASSERT_TRUE(clickStory()) << "no opening story";
     zandrel::GameController& run = game_->gameController();
     ASSERT_TRUE(framesUntil([&] { return run.floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     click({298, 25});  // pause

@@ -34,15 +34,10 @@ protected:
     // announced on the way, and the ending leads straight home; the tutorials
     // and cards are seen, so the stories alone stand between the floors.
     void beforeStart() override {
+        saveRecordWithTutorialsSeen();
         zandrel::LoadDataController& data = game_->loadDataController();
-        data.loadDataFile();
         for (std::size_t clan = 0; clan < 6; ++clan) data.data().CHARLOCKSTATE.at(clan) = 1;
         data.data().KILLTROPHY = 5;
-        zandrel::PlayerData& record = data.data();
-        record.FLAGTUT = 3;
-        record.FLAGTUTCOMBOSKILL = 1;
-        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
-        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         data.saveData();
     }
 
@@ -59,17 +54,35 @@ protected:
     zandrel::GameController& run() { return game_->gameController(); }
 
     // Plays the floor on show until the next is counted: its kill target
-    // reached, the bonus floor's countdown out, a boss floor won as it starts.
+    // reached, the bonus floor's countdown out, a boss clicked to death.
     void playToNextFloor() {
         const int floor = run().returnRoundCount();
-        ASSERT_TRUE(framesUntil([&] { return run().floorHold().running() || run().returnRoundCount() != floor; },
-                                30 * 20))
+        // The board of the floor before (a boss floor's star board) is left by Next.
+        bool boardLeft = false;
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                if (!boardLeft) boardLeft = clickBoardButtonAtRest();
+                return run().floorHold().running() || run().returnRoundCount() != floor;
+            },
+            30 * 20))
             << "floor " << floor << " never got under way";
         if (run().returnRoundCount() != floor) return;
+        if (!run().returnBossType().empty()) {
+            ASSERT_TRUE(winBossFight()) << "floor " << floor << "'s boss stood";
+            return;
+        }
         const int set = game_->enemyController().returnCurrEnemySet(floor);
         if (set == 1 || set == 2)
             for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
-        ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() != floor; }, 30 * 40)) << "floor " << floor;
+        // Its board, left by Next once it rests, then the next floor.
+        boardLeft = false;
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                if (!boardLeft) boardLeft = clickBoardButtonAtRest();
+                return run().returnRoundCount() != floor;
+            },
+            30 * 40))
+            << "floor " << floor;
     }
 };
 
@@ -125,11 +138,16 @@ TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
     EXPECT_EQ(drawnAt(kBottomBar), bottomBar) << "the HUD's bottom bar stays above the intro";
     ASSERT_TRUE(framesUntil([&] { return !introShown(); }, 30 * 3)) << "the intro never ended";
 
-    // On to the ending, over everything: the level beneath it has gone.
+    // On to the ending after the last boss, over everything: the level
+    // beneath it has gone.
     while (run().returnRoundCount() < 12) {
         playToNextFloor();
         if (HasFatalFailure()) return;
     }
+    // Floor 12's boss clicked to death; its star board's lone Next leads to the ending.
+    playToNextFloor();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(framesUntil([&] { return clickBoardButtonAtRest(); }, 30 * 10)) << "no star board";
     ASSERT_TRUE(framesUntil([&] { return storyListens(); }, 30 * 10)) << "no ending";
     EXPECT_EQ(run().returnRoundCount(), 12);
     const Colour picture = drawnAt(kScene);

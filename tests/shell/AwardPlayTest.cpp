@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  nothing,
                  [](AwardHolds& t) {
-                     EXPECT_EQ(t.run().returnRoundCount(), 4) << "the countdown ended it after the resume";
+                     EXPECT_TRUE(t.starBoardShown()) << "the countdown ended it after the resume";
                      EXPECT_EQ(t.saved().STARAWARDS.SHADOW_EASY.S1, 3);
                  }},
         HoldCase{"the kill that reaches the floor s target",
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                      t.h.advanceFrames(1);
                      EXPECT_EQ(t.run().floorHold().phase(), FloorHold::Phase::Ended) << "won on the next frame";
                  },
-                 [](AwardHolds& t) { EXPECT_EQ(t.run().returnRoundCount(), 2); }}),
+                 [](AwardHolds& t) { EXPECT_TRUE(t.wonBoardShown()); }}),
     CaseName{});
 
 // The clan trophy's close lets the floor go, and the countdown held with it

@@ -10,14 +10,15 @@
 
 #include "AwardsFixture.h"
 #include "shell/MenuController.h"
+#include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
 namespace {
 
 class AwardRunEnd : public AwardTest {
 public:
-    // An easy run from stage 4's first floor to its boss floor, whose win
-    // ends the run, and through the ending.
+    // An easy run from stage 4's first floor to its boss floor, whose boss
+    // is stabbed to death: the star board's lone Next leads to the ending.
     void finishEasyRun() {
         playFloor(10);
         winFloor();
@@ -26,6 +27,8 @@ public:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 12 && !run().returnBossType().empty(); }, 60))
             << "the boss floor never came";
+        ASSERT_TRUE(BossFightPlayer(h, game()).win()) << "the boss stood";
+        ASSERT_TRUE(pressBoardButton()) << "no star board at the run's end";
         // The ending: its picture, then its message, each closed by a tap.
         ASSERT_TRUE(tapStoryOn(h, 30 * 10)) << "no ending picture takes a touch";
         ASSERT_TRUE(tapStoryOn(h)) << "no ending message takes a touch";
