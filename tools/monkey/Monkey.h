@@ -64,6 +64,7 @@ public:
     const Sight& sight() const override { return sight_; }
     engine::Random& random() override { return random_; }
     void frames(int n) override;
+    void touch(const std::string& phase, double x, double y) override;
     void tap(double x, double y) override;
     void swipe(double x0, double y0, double x1, double y1, int steps) override;
     bool tapAnyListening() override;
@@ -81,7 +82,6 @@ private:
     void exitAndRelaunch();
     void look();
     void frame();
-    void touch(const std::string& phase, double x, double y);
     std::uint64_t screenPrint() const;
     std::optional<engine::Point> randomListeningPoint();
     void trace(const std::string& what);

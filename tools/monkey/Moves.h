@@ -1,6 +1,6 @@
 #pragma once
-// The bot's moves that take more than a line: the floor, the tutorials and
-// the road from the menu into a run.
+// The bot's moves that take more than a line: the floor, the boss fight, the
+// level-end boards, the tutorials and the road from the menu into a run.
 #include "monkey/Play.h"
 
 namespace zandrel::monkey {
@@ -24,5 +24,16 @@ void chooseStage(Play& play);
 // The pause board: mostly play on, now and then home or a skill's
 // description.
 void leavePauseBoard(Play& play);
+
+// A boss fight: his front phase played by the moves of his game, stabs on
+// his turned back, taps for points in the finish; else a frame's wait.
+void playBossFight(Play& play);
+// The won or star board: mostly Next once it rests, now and then Home or,
+// on the star board, a tap that skips the count-up.
+void leaveResultBoard(Play& play);
+// The lost board: Next once it rests.
+void leaveLostBoard(Play& play);
+// The game-over screen: a touch once it has come down.
+void leaveGameOver(Play& play);
 
 }  // namespace zandrel::monkey

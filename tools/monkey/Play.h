@@ -45,6 +45,8 @@ public:
     virtual engine::Random& random() = 0;
 
     virtual void frames(int n) = 0;
+    // One finger's phase ("began", "moved", "ended") at a content point.
+    virtual void touch(const std::string& phase, double x, double y) = 0;
     virtual void tap(double x, double y) = 0;
     virtual void swipe(double x0, double y0, double x1, double y1, int steps) = 0;
     // Taps the middle of a random shown object that listens for touches or

@@ -1,5 +1,6 @@
 #include "monkey/Screens.h"
 
+#include "boss/BossController.h"
 #include "engine/System.h"
 #include "framing/TutorialController.h"
 #include "game/EnemyController.h"
@@ -102,18 +103,19 @@ const std::vector<Screen>& screens() {
         {"endingStory", picture("storyPicture", "story/storyEnding"), tapStory},
         {"clanIntro", layer("introBand"), wait},
 
-        // The lead adds the level-end boards here ("levelEndBoard": the won,
-        // star, lost and game-over boards, with a move that presses Next or
-        // Home) once they land; until then a won floor goes to the lift.
+        // The level-end boards, over the floor that ended.
+        {"wonBoard", layer("winBoardBack"), leaveResultBoard},
+        {"starBoard", layer("starBoard"), leaveResultBoard},
+        {"lostBoard", layer("loseBoardBack"), leaveLostBoard},
+        {"gameOver", layer("gameOverScreen"), leaveGameOver},
 
         // A floor and what stands over it.
         {"pauseBoard", layer("pauseBoard"), leavePauseBoard},
         {"skillCutIn", layer("cutInBG"), wait},
         {"liftScreen", layer("liftScreen"), wait},
         {"iceWall", layer("iceWall"), {}},
-        // The lead adds the boss fight here ("bossFight", shown by the boss
-        // HUD, with a move that presses the boss's target) once it lands;
-        // until then a boss floor is won as it starts.
+        {"bossFight", [](Play& p) { return onAFloor(p) && !p.game().bossController().returnBossState().empty(); },
+         playBossFight},
         {"bossFloor", [](Play& p) { return onAFloor(p) && !run(p).returnBossType().empty(); }, {}},
         {"bonusFloor", [](Play& p) { return onAFloor(p) && p.game().hudController().returnBonusCountdownOn(); }, {}},
         {"clanFloor",
