@@ -1,7 +1,7 @@
 // Every boss's fight under the same flow: his module shows his scene with
-// him standing and his own sounds loaded, wins its front phases at once,
-// puts him back in front after a back phase that ran out, and his death
-// rates the stage.
+// him standing and his own sounds loaded, his front phases are won, he is
+// put back in front after a back phase that ran out, and his death rates
+// the stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,7 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
     }
     EXPECT_EQ(logged("BossDisplayController: a scene was still standing; it goes first"), 0);
 
+    ASSERT_TRUE(player.winFront());
     ASSERT_GE(msUntilState("bossFrontFace"), 0);
     h.advanceMs(1000);
     expectStanding("after the back phase", c.standsAgain);

@@ -26,6 +26,8 @@ struct StateRow {
     double ms;  // from the event to the next state
 };
 
+void winFront(BossFightTest& t) { ASSERT_TRUE(t.player.winFront()) << "the front phase was never won"; }
+
 void tenStabs(BossFightTest& t) {
     ASSERT_TRUE(t.player.untilBackStands());
     for (int i = 0; i < 10; ++i) t.player.tapBack();
@@ -38,9 +40,9 @@ TEST_F(BossFightTest, TheFightGoesThroughItsStatesOnTheClock) {
         {"readyTextFinish", "the wait", nullptr, "fightText", 1200},
         {"fightText", "FIGHT pops in", nullptr, "setupBossType", 150},
         {"setupBossType", "the wait", nullptr, "finishSetupBossType", 1200},
-        {"finishSetupBossType", "the module's front phase is won", nullptr, "bossBackFace", kFrameMs},
+        {"finishSetupBossType", "the right shell picked", winFront, "bossBackFace", 0},
         {"bossBackFace", "no stab in the back phase", nullptr, "bossFrontFace", 4000},
-        {"bossFrontFace", "the wait, then the front phase won again", nullptr, "bossBackFace", 1000 + kFrameMs},
+        {"bossFrontFace", "the wait, then the right shell picked again", winFront, "bossBackFace", 0},
         {"bossBackFace", "nine stabs to the threshold and a tenth tap", tenStabs, "finishHimText", 0},
         {"finishHimText", "FINISH HIM pops in", nullptr, "finishHimTextFinish", 150},
         {"finishHimTextFinish", "the wait", nullptr, "bossStun", 1500},
@@ -115,7 +117,7 @@ TEST_F(BossFightTest, TheIntroDimsThenShowsReadyAndFightOverWhiteFlashesToTheBos
 
 TEST_F(BossFightTest, TheBackSpriteRisesFromBelowTheScreenTheSceneDarkensAndTheHandHintFollows) {
     fight(kOldBirdFloor);
-    ASSERT_GE(msUntilState("bossBackFace"), 0);
+    ASSERT_TRUE(player.winFront());
     auto backSprite = back();
     ASSERT_TRUE(backSprite.exists());
     EXPECT_EQ(backSprite->parent(), layer("bossOverlayLayer"));
@@ -141,7 +143,7 @@ TEST_F(BossFightTest, TheBackSpriteRisesFromBelowTheScreenTheSceneDarkensAndTheH
 
 TEST_F(BossFightTest, AStabTakesTheTapWhileTheBackSpriteStillRises) {
     fight(kOldBirdFloor);
-    ASSERT_GE(msUntilState("bossBackFace"), 0);
+    ASSERT_TRUE(player.winFront());
     // Its top edge shows from the bottom of the screen.
     ASSERT_TRUE(h.runUntil([&] { return back()->contentBounds().yMin < 470; }, 30));
     h.tap(160, 475);
@@ -215,7 +217,7 @@ TEST_F(BossFightTest, ABackPhaseThatRunsOutSendsTheBossAwayAndTheHealthCarriesOv
 
     // The next back phase begins where the health stood: its first tap, long
     // before the hand hint, finishes, and the hint waits for the points taps.
-    ASSERT_GE(msUntilState("bossBackFace"), 0);
+    ASSERT_TRUE(player.winFront());
     EXPECT_EQ(fightCtl().returnBossHealth(), 5);
     ASSERT_TRUE(h.runUntil([&] { return back()->contentBounds().yMin < 470; }, 30));
     h.tap(160, 475);

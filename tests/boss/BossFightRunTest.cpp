@@ -1,7 +1,11 @@
-// A boss floor in a run entered from the main menu: the second stage's two
-// clan floors, then the Old Bird stabbed to death, finished for points,
-// rated on the stage's stars and followed by the next floor's lift.
+// A boss floor in a run entered from the main menu: the stage's two clan
+// floors, then its boss's front phase won through his game, his back
+// stabbed to death, finished for points and rated on the stage's stars: the
+// Old Bird closing an easy run's second stage, and the Hypocrite, the final
+// boss, closing a hard run's last.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "boss/BossController.h"
 #include "framing/SelectFixture.h"
@@ -12,10 +16,22 @@
 namespace zandrel::testing {
 namespace {
 
-using BossFightFromMenu = WithStories<SelectTest>;
+struct StageRun {
+    const char* name;
+    int mode;   // its button on the mode board
+    int stage;  // opened by a star on the stage before
+    const char* boss;
+    const char* caption;  // the caption's image before FIGHT
+};
 
-TEST_F(BossFightFromMenu, TheSecondStagesBossIsStabbedToDeathRatedAndTheLiftRidesOn) {
-    record().STARAWARDS.SHADOW_EASY.S1 = 1;  // the office beaten: stage 2 is open
+void PrintTo(const StageRun& c, std::ostream* os) { *os << c.name; }
+
+class BossFightFromMenu : public WithStories<SelectTest>, public ::testing::WithParamInterface<StageRun> {};
+
+TEST_P(BossFightFromMenu, TheStagesBossIsFoughtThroughHisGameStabbedToDeathAndRated) {
+    const StageRun& c = GetParam();
+    StarRecord& stars = c.mode == 0 ? record().STARAWARDS.SHADOW_EASY : record().STARAWARDS.SHADOW_HARD;
+    stars.stage(c.stage - 1) = 1;
     settleTutorials(record());
     game().loadDataController().saveData();
     game().start();
@@ -26,21 +42,31 @@ TEST_F(BossFightFromMenu, TheSecondStagesBossIsStabbedToDeathRatedAndTheLiftRide
     h.advanceMs(2000);
     ASSERT_EQ(atCentre(), "Shadow");
     tapAt(kSelectBtn);
-    h.tap(160, modeButtonY(0));  // easy
+    h.tap(160, modeButtonY(c.mode));
     h.advanceMs(600);
-    h.tap(277, stageRowY(2) - 2);  // stage 2
-    ASSERT_EQ(run().returnRoundCount(), 4);
+    h.tap(277, stageRowY(c.stage) - 2);
+    const int bossFloor = c.stage * 3;
+    ASSERT_EQ(run().returnRoundCount(), bossFloor - 2);
 
-    for (int floor : {4, 5}) {
+    for (int floor : {bossFloor - 2, bossFloor - 1}) {
         SCOPED_TRACE(floor);
         playToNextFloor();
         if (HasFatalFailure()) return;
     }
-    ASSERT_EQ(run().returnRoundCount(), 6);
-    ASSERT_EQ(run().returnBossType(), "Old Bird");
-
+    ASSERT_EQ(run().returnRoundCount(), bossFloor);
+    ASSERT_EQ(run().returnBossType(), c.boss);
+    bool captioned = false;
     BossFightPlayer fight(h, game());
-    ASSERT_TRUE(fight.untilBackStands()) << "no back phase";
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            auto text = h.find("stateText").as<engine::Image>();
+            captioned = captioned || (text.exists() && text->path == c.caption);
+            return fight.state() == "finishSetupBossType";
+        },
+        30 * 10));
+    EXPECT_TRUE(captioned) << c.caption;
+
+    ASSERT_TRUE(fight.untilBackStands()) << "his game was never won";
     ASSERT_TRUE(fight.stabToFinish());
     ASSERT_TRUE(fight.until("bossStun", 30 * 3));
     const long long score = game().rankController().returnHighscoreEarned();
@@ -50,11 +76,20 @@ TEST_F(BossFightFromMenu, TheSecondStagesBossIsStabbedToDeathRatedAndTheLiftRide
 
     LoadDataController saved(game());
     saved.loadDataFile();
-    EXPECT_GE(saved.data().STARAWARDS.SHADOW_EASY.S2, 1) << "the stage is rated";
+    const StarRecord& rated = c.mode == 0 ? saved.data().STARAWARDS.SHADOW_EASY : saved.data().STARAWARDS.SHADOW_HARD;
+    EXPECT_GE(rated.stage(c.stage), 1) << "the stage is rated";
     ASSERT_TRUE(pressBoardButton(h)) << "no star board";
-    ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == 7; }, 30 * 3));
-    EXPECT_TRUE(liftShown()) << "floor 7's lift";
+    if (bossFloor < run().returnTotalLvls()) {
+        ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == bossFloor + 1; }, 30 * 3));
+        EXPECT_TRUE(liftShown()) << "the next floor's lift";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, BossFightFromMenu,
+    ::testing::Values(StageRun{"OldBirdEasy", 0, 2, "Old Bird", "hud/bossHUD/textBossStage.png"},
+                      StageRun{"HypocriteHard", 2, 6, "Hypocrite", "hud/bossHUD/textFinalBoss.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zandrel::testing

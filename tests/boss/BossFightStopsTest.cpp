@@ -13,6 +13,9 @@
 namespace zandrel::testing {
 namespace {
 
+// Wins the Old Bird's shell game: the back phase follows.
+void winFront(BossFightTest& t) { ASSERT_TRUE(t.player.winFront()) << "the front phase was never won"; }
+
 // Stabs the back sprite to the finish; the states after it follow.
 void toTheFinish(BossFightTest& t) {
     ASSERT_TRUE(t.player.untilBackStands());
@@ -28,7 +31,18 @@ struct PauseCase {
     bool rePop;
     double fullMs;
     const char* next;
+    // What shows that the fight went on, where its state does not tell.
+    std::function<bool(BossFightTest&)> wentOn = nullptr;
 };
+
+// The shell game's first try lifts the prize.
+bool prizeLifted(BossFightTest& t) {
+    for (auto shell : t.h.findAll("correct"))
+        if (shell.as<engine::Sprite>()->sheetFrame == 3) return true;
+    return false;
+}
+// The boss stands in front again in the back sprite's place.
+bool bossStandsAgain(BossFightTest& t) { return t.h.find("bossSprite").exists(); }
 
 void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
@@ -59,7 +73,11 @@ TEST_P(BossPause, HoldsTheFightUntilPlayThenGoesOnWhereItStopped) {
     ASSERT_TRUE(untilResumed());
     EXPECT_FALSE(run().floorHold().held(FloorHold::Reason::Pause));
     const double resumed = h.now();
-    ASSERT_GE(msUntilState(c.next), 0) << "never " << c.next;
+    if (c.wentOn) {
+        ASSERT_GE(msUntil([&] { return c.wentOn(*this); }), 0) << "never went on";
+    } else {
+        ASSERT_GE(msUntilState(c.next), 0) << "never " << c.next;
+    }
     const double after = h.now() - resumed;
     if (c.rePop) {
         EXPECT_GE(after, 75 - 1e-6);
@@ -74,9 +92,9 @@ const PauseCase kPauseCases[] = {
     {"ReadyWait", "readyTextFinish", nullptr, false, 1200, "fightText"},
     {"FightPop", "fightText", nullptr, true, 0, "setupBossType"},
     {"FightWait", "setupBossType", nullptr, false, 1200, "finishSetupBossType"},
-    {"FrontPhase", "finishSetupBossType", nullptr, false, kFrameMs, "bossBackFace"},
-    {"BackPhase", "bossBackFace", nullptr, false, 4000, "bossFrontFace"},
-    {"FrontAgain", "bossFrontFace", nullptr, false, 1000 + kFrameMs, "bossBackFace"},
+    {"FrontPhase", "finishSetupBossType", nullptr, false, 1000, "finishSetupBossType", prizeLifted},
+    {"BackPhase", "bossBackFace", winFront, false, 4000, "bossFrontFace"},
+    {"FrontAgain", "bossFrontFace", winFront, false, 1000, "bossFrontFace", bossStandsAgain},
     {"FinishPop", "finishHimText", toTheFinish, true, 0, "finishHimTextFinish"},
     {"FinishWait", "finishHimTextFinish", toTheFinish, false, 1500, "bossStun"},
     {"FinishCountdown", "bossStun", toTheFinish, false, 2500, "bossStunFinish"},
@@ -168,8 +186,8 @@ const LossCase kLossCases[] = {
     {"FightPop", "fightText", nullptr},
     {"FightWait", "setupBossType", nullptr},
     {"FrontPhase", "finishSetupBossType", nullptr},
-    {"BackPhase", "bossBackFace", nullptr},
-    {"FrontAgain", "bossFrontFace", nullptr},
+    {"BackPhase", "bossBackFace", winFront},
+    {"FrontAgain", "bossFrontFace", winFront},
     {"FinishPop", "finishHimText", toTheFinish},
     {"FinishWait", "finishHimTextFinish", toTheFinish},
     {"FinishCountdown", "bossStun", toTheFinish},

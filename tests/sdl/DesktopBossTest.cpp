@@ -1,8 +1,12 @@
 // A boss fight played with the mouse in the desktop host: from the menu into
-// the second stage, through its two clan floors to the Old Bird, whose back
-// is clicked to the finish and clicked again for points; his death hands the
-// floor to the stage's rating and floor 7's lift, every frame drawn.
+// a stage, through its two clan floors to its boss, whose game is won by
+// clicks, whose back is clicked to the finish and clicked again for points;
+// his death hands the floor to the stage's rating, every frame drawn. The
+// Old Bird closes an easy run's second stage and floor 7's lift follows; the
+// Hypocrite, as final boss, closes a hard run's last stage.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "DesktopGameFixture.h"
 #include "game/EnemyController.h"
@@ -16,16 +20,29 @@
 namespace engine::sdl {
 namespace {
 
-class DesktopBoss : public test::DesktopGame {
+struct StageRun {
+    const char* name;
+    int mode;   // its button on the mode board, from the top
+    int stage;  // opened by a star on the stage before
+    const char* boss;
+};
+
+void PrintTo(const StageRun& c, std::ostream* os) { *os << c.name; }
+
+class DesktopBoss : public test::DesktopGame, public ::testing::WithParamInterface<StageRun> {
 protected:
     DesktopBoss() : DesktopGame("desktop-boss") {}
-    // The office beaten, so stage 2 is open; past the first plaque and with
-    // the tutorials and cards seen, so nothing stands between the floors.
+    zandrel::StarRecord& stars(zandrel::PlayerData& record) {
+        return GetParam().mode == 0 ? record.STARAWARDS.SHADOW_EASY : record.STARAWARDS.SHADOW_HARD;
+    }
+    // The stage before beaten, so the stage is open; past the first plaque
+    // and with the tutorials and cards seen, so nothing stands between the
+    // floors.
     void beforeStart() override {
         zandrel::LoadDataController& data = game_->loadDataController();
         data.loadDataFile();
         zandrel::PlayerData& record = data.data();
-        record.STARAWARDS.SHADOW_EASY.S1 = 1;
+        stars(record).stage(GetParam().stage - 1) = 1;
         record.KILLTROPHY = 5;
         record.FLAGTUT = 3;
         record.FLAGTUTCOMBOSKILL = 1;
@@ -36,37 +53,56 @@ protected:
     zandrel::GameController& run() { return game_->gameController(); }
 };
 
-TEST_F(DesktopBoss, TheSecondStagesBossIsClickedToDeathRatedAndTheLiftRidesOn) {
+TEST_P(DesktopBoss, TheStagesBossIsBeatenByClicksInHisGameAndOnHisBackAndRated) {
+    const StageRun& c = GetParam();
     zandrel::MenuController& menu = game_->menuController();
     ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
     ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
     click({160, 205});  // start
     frames(60);
     click({160, 425});  // Shadow, at the front of the ring
-    click({160, 155});  // easy
+    click({160, 155.0 + 55 * c.mode});
     frames(18);
-    click({277, 157});  // stage 2
-    ASSERT_EQ(run().returnRoundCount(), 4);
+    click({277, 102.0 + 55 * (c.stage - 1)});
+    const int bossFloor = c.stage * 3;
+    ASSERT_EQ(run().returnRoundCount(), bossFloor - 2);
 
-    // The clan floors, won at once once under way.
-    for (int floor : {4, 5}) {
+    // The clan floors, won at once once under way; an award the kills earn
+    // is closed.
+    for (int floor : {bossFloor - 2, bossFloor - 1}) {
         ASSERT_TRUE(framesUntil([&] { return run().floorHold().running(); }, 30 * 20)) << "floor " << floor;
-        for (int i = 0; i < 50; ++i) game_->killsController().addStabCount();
-        ASSERT_TRUE(framesUntil([&] { return clickBoardButtonAtRest(); }, 30 * 10)) << "no won board " << floor;
+        const int set = game_->enemyController().returnCurrEnemySet(floor);
+        for (int i = 0; i < (set == 1 ? 40 : 50); ++i) game_->killsController().addStabCount();
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                if (run().floorHold().held(zandrel::FloorHold::Reason::Award) &&
+                    rt_->live("AchievementsController").listeners > 0)
+                    click({160, 215});
+                return clickBoardButtonAtRest();
+            },
+            30 * 20))
+            << "no won board " << floor;
         ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() == floor + 1; }, 30 * 10)) << floor;
     }
-    ASSERT_EQ(run().returnBossType(), "Old Bird");
+    ASSERT_EQ(run().returnBossType(), c.boss);
 
     ASSERT_TRUE(framesUntil([&] { return game_->bossController().returnBossState() == "fightText"; }, 30 * 10))
         << "no READY and FIGHT";
     const long long score = game_->rankController().returnHighscoreEarned();
-    ASSERT_TRUE(winBossFight(3)) << "the Old Bird stood";
+    ASSERT_TRUE(winBossFight(3)) << c.boss << " stood";
     EXPECT_EQ(game_->rankController().returnHighscoreEarned(), score + 600);
-    EXPECT_GE(game_->loadDataController().data().STARAWARDS.SHADOW_EASY.S2, 1) << "the stage is rated";
+    EXPECT_GE(stars(game_->loadDataController().data()).stage(c.stage), 1) << "the stage is rated";
     ASSERT_TRUE(framesUntil([&] { return clickBoardButtonAtRest(); }, 30 * 10)) << "no star board";
-    ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() == 7; }, 30 * 5));
-    EXPECT_TRUE(named("liftScreen").exists()) << "floor 7's lift";
+    if (bossFloor < run().returnTotalLvls()) {
+        ASSERT_TRUE(framesUntil([&] { return run().returnRoundCount() == bossFloor + 1; }, 30 * 5));
+        EXPECT_TRUE(named("liftScreen").exists()) << "the next floor's lift";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, DesktopBoss,
+                         ::testing::Values(StageRun{"OldBirdEasy", 0, 2, "Old Bird"},
+                                           StageRun{"HypocriteHard", 2, 6, "Hypocrite"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::sdl
