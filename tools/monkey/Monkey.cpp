@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "boss/BossController.h"
 #include "engine/Audio.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Display.h"
@@ -113,6 +114,7 @@ void Monkey::launch() {
     game_->start();
     alertsSeen_ = 0;
     lastPhase_ = -1;
+    lastBossState_.clear();
     runGoneAt_ = -1;
     looks_.clear();
     unchangedFrames_ = 0;
@@ -183,6 +185,14 @@ void Monkey::look() {
         runGoneAt_ = -1;
         checkRunTornDown();
     }
+    const std::string& fight = game_->bossController().returnBossState();
+    if (fight != lastBossState_ && !run.returnBossType().empty()) {
+        BossTally& boss = bosses_[run.returnBossType()];
+        boss.fights += lastBossState_.empty();
+        boss.frontsWon += fight == "bossBackFace";
+        boss.beaten += fight == "bossStunFinish";
+    }
+    lastBossState_ = fight;
     if (!run.returnGameMode().empty()) {
         int& floor = furthest_[run.returnGameMode()];
         floor = std::max(floor, run.returnRoundCount());
@@ -456,6 +466,10 @@ void Monkey::report(std::ostream& out) const {
     out << "furthest floor:";
     if (furthest_.empty()) out << " no run";
     for (const auto& [mode, floor] : furthest_) out << " " << mode << " " << floor << ";";
+    out << "\n";
+    out << "boss fights (begun, front phases won, beaten):";
+    if (bosses_.empty()) out << " none";
+    for (const auto& [boss, n] : bosses_) out << " " << boss << " " << n.fights << ", " << n.frontsWon << ", " << n.beaten << ";";
     out << "\n";
     if (!alerts_.empty()) {
         out << "alerts:";

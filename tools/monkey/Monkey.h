@@ -115,6 +115,13 @@ private:
     // The frame at which the last run was torn down, until it is checked.
     long runGoneAt_ = -1;
     int runTeardownsChecked_ = 0;
+    // Boss fights by boss: begun, front phases won (the back phase began),
+    // and bosses beaten (the death began), seen from the fight's state.
+    struct BossTally {
+        int fights = 0, frontsWon = 0, beaten = 0;
+    };
+    std::map<std::string, BossTally> bosses_;
+    std::string lastBossState_;
     std::map<std::string, int> alerts_;    // title, times shown
     std::size_t alertsSeen_ = 0;
     std::map<std::string, int> liveAfterTeardown_;
