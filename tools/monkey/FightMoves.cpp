@@ -58,7 +58,7 @@ void playBossFight(Play& play) {
 }
 
 void leaveResultBoard(Play& play) {
-    const int choice = play.pick(1, 20);
+    const int choice = play.pick(1, 50);
     if (choice == 1 && play.sight().has("starBoard")) return play.tap(160, 240);  // skips the count-up
     if (choice == 2 && tapButtonAtRest(play, "boardHomeBtn")) return;
     if (!tapButtonAtRest(play, "boardNextBtn")) play.frames(play.pick(1, 5));

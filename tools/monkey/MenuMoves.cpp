@@ -55,8 +55,8 @@ void chooseMode(Play& play) {
     for (const auto& b : buttons)
         if (b->name.ends_with("Btn")) modes.push_back(b);
     if (modes.empty()) return play.frames(5);
-    // Easy as often as the three others together: it ends soonest.
-    if (play.chance(0.5)) return play.tapNamed("modeEasyBtn") ? void() : play.frames(1);
+    // Easy more often than the others: it ends soonest.
+    if (play.chance(0.25)) return play.tapNamed("modeEasyBtn") ? void() : play.frames(1);
     play.tapOn(modes[static_cast<std::size_t>(play.pick(0, static_cast<int>(modes.size()) - 1))]);
 }
 
@@ -72,7 +72,8 @@ void chooseStage(Play& play) {
     std::sort(stages.begin(), stages.end(), [](const auto& a, const auto& b) {
         return std::stoi(a->name) < std::stoi(b->name);
     });
-    if (play.chance(0.5)) return play.tapOn(stages.back());
+    // The furthest stage mostly, so that runs reach the last bosses.
+    if (play.chance(0.75)) return play.tapOn(stages.back());
     play.tapOn(stages[static_cast<std::size_t>(play.pick(0, static_cast<int>(stages.size()) - 1))]);
 }
 

@@ -6,7 +6,8 @@
 namespace zandrel::monkey {
 
 // A floor being played: breaks an ice wall, casts a charged skill now and
-// then, else stabs the first turned back or swipes across the first face.
+// then, else stabs the turned backs and swipes the faces round, up to four
+// risen enemies, faces first.
 void playFloor(Play& play);
 // The tutorial or card on screen, one step of it.
 void playTutorial(Play& play);
@@ -19,7 +20,7 @@ void leaveMenuPage(Play& play);
 // a skill's description.
 void chooseCharacter(Play& play);
 void chooseMode(Play& play);
-// A playable stage, the furthest one as often as any other.
+// A playable stage, mostly the furthest one.
 void chooseStage(Play& play);
 // The pause board: mostly play on, now and then home or a skill's
 // description.

@@ -17,6 +17,7 @@ namespace {
 // Anywhere on a tutorial's full-screen hit area, clear of the co-worker.
 constexpr double kTutorialTapX = 160, kTutorialTapY = 100;
 constexpr int kLongestWaitForEnemy = 20;
+constexpr int kMostEnemiesAMove = 4;
 // Frames for a swiped face to turn his back.
 constexpr int kTurnWait = 10;
 
@@ -77,9 +78,16 @@ void playFloor(Play& play) {
         if (game.hudController().returnPlayerSkillState(n) && play.chance(0.3) &&
             play.tapNamed(n == 1 ? "skill1Btn" : "skill2Btn"))
             return;
-    // Without a risen enemy the best move is to wait for one.
-    for (int wait = 0; wait < kLongestWaitForEnemy && game.gameController().floorHold().running(); ++wait) {
-        if (stabOrTurn(play)) return;
+    // Without a risen enemy the best move is to wait for one; with several,
+    // to deal with each before he throws.
+    int dealt = 0;
+    for (int wait = 0; wait < kLongestWaitForEnemy && dealt < kMostEnemiesAMove; ++wait) {
+        if (!game.gameController().floorHold().running()) return;
+        if (stabOrTurn(play)) {
+            ++dealt;
+            continue;
+        }
+        if (dealt > 0) return;
         play.frames(1);
     }
 }
