@@ -182,4 +182,14 @@ public:
     int emitterId = 0;  // owned by the particle system
 };
 
+// The object moved to (x, y) and named; handed back, so that a builder can
+// place what it makes in one line.
+template <class T>
+Handle<T> placed(Handle<T> object, double x, double y, const std::string& name) {
+    object->x = x;
+    object->y = y;
+    object->name = name;
+    return object;
+}
+
 }  // namespace engine

@@ -12,6 +12,8 @@
 
 namespace zandrel {
 
+using engine::placed;
+
 namespace {
 
 constexpr double kSlideMs = 500;
@@ -26,14 +28,6 @@ constexpr double kSmallAnchorDrop = 60;
 constexpr std::array<std::size_t, 7> kRingOrder{4, 5, 6, 1, 0, 2, 3};
 constexpr std::array<double, 7> kRingX{70, 100, 130, 160, 190, 220, 250};
 constexpr std::array<std::size_t, 7> kBuildOrder{3, 4, 2, 5, 0, 6, 1};
-
-template <class T>
-engine::Handle<T> placed(engine::Handle<T> obj, double x, double y, const std::string& name) {
-    obj->x = x;
-    obj->y = y;
-    obj->name = name;
-    return obj;
-}
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 
 namespace zandrel {
 
+using engine::placed;
+
 namespace {
 
 constexpr double kOffTop = -480;
@@ -27,14 +29,6 @@ constexpr double kFallY = 20;
 constexpr double kDipY = 10;
 constexpr double kDimAlpha = 0.7;
 constexpr double kTextSize = 50;
-
-template <typename T>
-engine::Handle<T> place(engine::Handle<T> object, double x, double y, const char* name) {
-    object->x = x;
-    object->y = y;
-    object->name = name;
-    return object;
-}
 
 // The key part of a board text: the clan's record key, or NORMAL for the
 // first stage's employees.
@@ -55,14 +49,14 @@ GameUIDisplayController::GameUIDisplayController(Game& game)
 GameUIDisplayController::BoardBack GameUIDisplayController::addBoardBack(engine::Handle<engine::Group> group,
                                                                          bool withHome) {
     BoardBack back;
-    place(scope_.newImageRect(group, "inGameUI/BGString.png", 10, 60), 160, 20, "boardString");
+    placed(scope_.newImageRect(group, "inGameUI/BGString.png", 10, 60), 160, 20, "boardString");
     if (withHome)
-        back.homeBtn = place(scope_.newButton(group, "inGameUI/homeBtn.png", "inGameUI/homeBtnOver.png", 78, 129), 56,
-                             416, "boardHomeBtn");
-    back.nextBtn = place(scope_.newButton(group, "inGameUI/nextBtn.png", "inGameUI/nextBtnOver.png", 78, 129), 276,
-                         416, "boardNextBtn");
+        back.homeBtn = placed(scope_.newButton(group, "inGameUI/homeBtn.png", "inGameUI/homeBtnOver.png", 78, 129), 56,
+                              416, "boardHomeBtn");
+    back.nextBtn = placed(scope_.newButton(group, "inGameUI/nextBtn.png", "inGameUI/nextBtnOver.png", 78, 129), 276,
+                          416, "boardNextBtn");
     // Above the buttons, whose upper ends it hides.
-    back.page = place(scope_.newImageRect(group, "inGameUI/BG.png", 320, 355), 160, 223, "boardPage");
+    back.page = placed(scope_.newImageRect(group, "inGameUI/BG.png", 320, 355), 160, 223, "boardPage");
     return back;
 }
 
@@ -87,8 +81,8 @@ void GameUIDisplayController::addResultFront(engine::Handle<engine::Group> front
         figure->y = 240 + yOffset;
         game_.rt().sprites().play(figure);
     }
-    place(scope_.newImageRect(front, "inGameUI/objPen.png", 60, 90), 293, 265, "boardPen");
-    place(scope_.newImageRect(front, "inGameUI/objTacks.png", 45, 55), 43, 323, "boardTacks");
+    placed(scope_.newImageRect(front, "inGameUI/objPen.png", 60, 90), 293, 265, "boardPen");
+    placed(scope_.newImageRect(front, "inGameUI/objTacks.png", 45, 55), 43, 323, "boardTacks");
     DisplayController& display = game_.displayController();
     const std::pair<const std::string*, double> lines[] = {{&line1, 118}, {&line2, 142}};
     for (const auto& [text, y] : lines) {
@@ -177,7 +171,7 @@ void GameUIDisplayController::removeResultBoard(engine::Handle<engine::Group>& b
 ResultBoard GameUIDisplayController::displayWinClanScreen(const std::string& kind, int set) {
     makeResultLayers(winBack_, winFront_, "winBoard");
     const BoardBack back = addBoardBack(winBack_, true);
-    place(scope_.newImageRect(winBack_, "inGameUI/titleWin.png", 199, 59), 160, 72, "boardTitle");
+    placed(scope_.newImageRect(winBack_, "inGameUI/titleWin.png", 199, 59), 160, 72, "boardTitle");
     game_.particlesController().displayWinEnemyParticles(kind);
 
     const FigureSprite figure = game_.spriteGameUIController().createWinEnemyClanSprites(kind, set);
@@ -205,7 +199,7 @@ void GameUIDisplayController::animWinClanScreenOut(bool home) {
 ResultBoard GameUIDisplayController::displayLoseClanScreen(const std::string& kind) {
     makeResultLayers(loseBack_, loseFront_, "loseBoard");
     const BoardBack back = addBoardBack(loseBack_, false);
-    place(scope_.newImageRect(loseBack_, "inGameUI/titleLose.png", 199, 59), 160, 72, "boardTitle");
+    placed(scope_.newImageRect(loseBack_, "inGameUI/titleLose.png", 199, 59), 160, 72, "boardTitle");
     game_.particlesController().displayLoseEnemyParticles(kind);
 
     const FigureSprite figure = game_.spriteGameUIController().createLoseEnemyClanSprites(kind);

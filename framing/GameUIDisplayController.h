@@ -50,6 +50,9 @@ public:
     void animGameoverScreenIn();
     // Empties the game-over screen; nothing when there is none.
     void removeGameOverScreen();
+    // The run's level taken down beneath the screen and its variables
+    // cleared, for the game-over screen's way out and the menu's way back.
+    void tearRunDown();
 
 private:
     struct BoardBack {
@@ -72,7 +75,6 @@ private:
     void dropIn(const std::vector<engine::Handle<engine::Group>>& groups, std::function<void()> landed = {});
     void liftOut(const std::vector<engine::Handle<engine::Group>>& groups, std::function<void()> gone);
     void removeResultBoard(engine::Handle<engine::Group>& back, engine::Handle<engine::Group>& front);
-    void tearRunDown();
 
     Game& game_;
     engine::Scope scope_;

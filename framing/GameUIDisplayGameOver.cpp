@@ -102,7 +102,7 @@ void GameUIDisplayController::animGameoverScreenIn() {
     scope_.to(gameOverGroup_, settle);
 }
 
-// The level goes beneath the screen in the order the menu's way back uses.
+// The boss level first, then the lift, HUD and scenery, then the run's variables.
 void GameUIDisplayController::tearRunDown() {
     // The boss type is read before the run's variables are cleared.
     if (!game_.gameController().returnBossType().empty()) game_.bossController().removeBossLvl();

@@ -29,12 +29,6 @@ constexpr const char* kIntroEndKey = "introEnd";
 constexpr double kShrinkMs = 200;
 constexpr double kShrunkScale = 0.01;
 
-const sheets::SheetEntry* findSheet(std::string_view name) {
-    for (const sheets::SheetEntry& e : sheets::sheetCatalogue())
-        if (e.name == name) return &e;
-    return nullptr;
-}
-
 }  // namespace
 
 SpriteGameUIController::SpriteGameUIController(Game& game)
@@ -51,7 +45,7 @@ void SpriteGameUIController::useNeighbours(std::unique_ptr<FigureNeighbours> nei
 SpriteGameUIController::Made SpriteGameUIController::makeFigure(const FigurePick& pick,
                                                                 const FigureSequence& sequence,
                                                                 const std::string& name) {
-    const sheets::SheetEntry* entry = findSheet(pick.descriptor);
+    const sheets::SheetEntry* entry = sheets::findSheet(pick.descriptor);
     if (!entry) return {};
     const engine::SheetId sheet = scope_.newSheet(std::string(entry->imagePath), entry->getSpriteSheetData());
     const engine::SequenceSpec spec{sequence.name, 1, pick.frames, sequence.speed, sequence.loop};

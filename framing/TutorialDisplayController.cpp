@@ -98,59 +98,69 @@ engine::Handle<engine::Sprite> TutorialDisplayController::hand(double x, double 
 
 // ---- Tutorials ------------------------------------------------------------------
 
-TutorialBuild TutorialDisplayController::displayTutorial1() {
+// Every tutorial screen opens on a fresh tutorial layer under the dark
+// overlay, with the co-worker standing in that frame.
+engine::Handle<engine::Group> TutorialDisplayController::openTutorial(TutorialBuild& out, int coWorkerFrame) {
     auto layer = newLayer(tutorialLayer_, "tutorialLayer");
+    out.screen.blackOverlay = fullScreenRect(layer, kOverlayAlpha, "tutOverlay");
+    out.coWorker = coWorker(coWorkerFrame);
+    return layer;
+}
+
+// The scenery stays hidden until its slide brings it in.
+engine::Handle<engine::Image> TutorialDisplayController::tutorialBg(engine::Handle<engine::Group> layer) {
+    auto bg = image(layer, "inGame/normalBg4.png", 320, 180, 160, 329, "tutBg");
+    bg->setAlpha(0);
+    return bg;
+}
+
+// Every tutorial screen closes on its first slide and the continue text,
+// then the hand where it shows one (above the first slide, below the later
+// ones), all under the borders.
+void TutorialDisplayController::closeTutorial(TutorialScreen& s, engine::Handle<engine::Group> layer, int tutorial,
+                                              std::optional<engine::Point> handAt) {
+    s.tutSlide = nextSlide(tutorial, 1, {});
+    s.textImg = continueText(layer);
+    if (handAt) s.hand = hand(handAt->x, handAt->y);
+    game_.displayController().bringBordersFront();
+}
+
+TutorialBuild TutorialDisplayController::displayTutorial1() {
     TutorialBuild out;
     TutorialScreen& s = out.screen;
-    s.blackOverlay = fullScreenRect(layer, kOverlayAlpha, "tutOverlay");
-    out.coWorker = coWorker(6);
+    auto layer = openTutorial(out, 6);
     s.hitarea = fullScreenRect(layer, 0, "tutHitarea");
-    s.bg = image(layer, "inGame/normalBg4.png", 320, 180, 160, 329, "tutBg");
-    s.bg->setAlpha(0);
-    s.tutSlide = nextSlide(1, 1, {});
-    s.textImg = continueText(layer);
-    s.hand = hand(175, 240);
-    game_.displayController().bringBordersFront();
+    s.bg = tutorialBg(layer);
+    closeTutorial(s, layer, 1, engine::Point{175, 240});
     return out;
 }
 
 TutorialBuild TutorialDisplayController::displayTutorial2() {
-    auto layer = newLayer(tutorialLayer_, "tutorialLayer");
     TutorialBuild out;
     TutorialScreen& s = out.screen;
-    s.blackOverlay = fullScreenRect(layer, kOverlayAlpha, "tutOverlay");
-    out.coWorker = coWorker(1);
+    auto layer = openTutorial(out, 1);
     s.hitarea = fullScreenRect(layer, 0, "tutHitarea");
     // Above the hit area, but it takes nothing until the controller arms it.
     s.enemyHitarea = scope_.newRect(layer, 160, 280, 320, 200);
     s.enemyHitarea->setFillColor(0, 0, 0, 0);
     s.enemyHitarea->name = "tutSwipeArea";
-    s.bg = image(layer, "inGame/normalBg4.png", 320, 180, 160, 329, "tutBg");
-    s.bg->setAlpha(0);
-    s.tutSlide = nextSlide(2, 1, {});
-    s.textImg = continueText(layer);
-    s.hand = hand(120, 240);
-    game_.displayController().bringBordersFront();
+    s.bg = tutorialBg(layer);
+    closeTutorial(s, layer, 2, engine::Point{120, 240});
     return out;
 }
 
 TutorialBuild TutorialDisplayController::displayTutorial6() {
-    auto layer = newLayer(tutorialLayer_, "tutorialLayer");
     TutorialBuild out;
     TutorialScreen& s = out.screen;
-    s.blackOverlay = fullScreenRect(layer, kOverlayAlpha, "tutOverlay");
-    out.coWorker = coWorker(6);
-    s.bg = image(layer, "inGame/normalBg4.png", 320, 180, 160, 329, "tutBg");
-    s.bg->setAlpha(0);
+    auto layer = openTutorial(out, 6);
+    s.bg = tutorialBg(layer);
     s.skillBtn = image(layer, "hud/skillBtnOver.png", 85, 72, 190, 444, "tutSkillBtn");
     s.skillBtn->setAlpha(0);
     s.pauseBtn = image(layer, "hud/pauseBtn.png", 45, 50, 298, 25, "tutPauseBtn");
     s.pauseBtn->setAlpha(0);
     s.skillIcon = image(layer, "hud/skillIconSmokeBomb.png", 52, 48, 188, 438, "tutSkillIcon");
     s.hitarea = fullScreenRect(layer, 0, "tutHitarea");
-    s.tutSlide = nextSlide(6, 1, {});
-    s.textImg = continueText(layer);
-    game_.displayController().bringBordersFront();
+    closeTutorial(s, layer, 6);
     return out;
 }
 

@@ -6,8 +6,10 @@
 // Each kind of screen has a layer of its own (tutorials, clan cards, boss
 // cards), made on top of the display by its builder and gone whole at the
 // end of its exit, which then hands back to the game round.
+#include <optional>
 #include <string>
 
+#include "engine/Geometry.h"
 #include "engine/Scope.h"
 #include "framing/TutorialScreen.h"
 
@@ -76,6 +78,11 @@ private:
     engine::Handle<engine::Sprite> coWorker(int frame);
     engine::Handle<engine::Sprite> hand(double x, double y);
     engine::Handle<engine::Image> nextSlide(int tutorial, int slideNo, engine::Handle<engine::Image> current);
+    // What every tutorial screen opens and closes with, around its own objects.
+    engine::Handle<engine::Group> openTutorial(TutorialBuild& out, int coWorkerFrame);
+    engine::Handle<engine::Image> tutorialBg(engine::Handle<engine::Group> layer);
+    void closeTutorial(TutorialScreen& s, engine::Handle<engine::Group> layer, int tutorial,
+                       std::optional<engine::Point> handAt = std::nullopt);
     TutorialScreen displayCard(const TutorialCardArt& art);
 
     void removeTutorialDisplayed();

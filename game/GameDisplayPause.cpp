@@ -15,17 +15,7 @@
 
 namespace zandrel {
 
-namespace {
-
-template <typename T>
-engine::Handle<T> place(engine::Handle<T> object, double x, double y, const char* name) {
-    object->x = x;
-    object->y = y;
-    object->name = name;
-    return object;
-}
-
-}  // namespace
+using engine::placed;
 
 PauseBoard GameDisplayController::displayPauseScreen(const std::string& bossType) {
     scope_.log().line("GameDisplayController: displayPauseScreen(" + bossType + ")");
@@ -34,18 +24,18 @@ PauseBoard GameDisplayController::displayPauseScreen(const std::string& bossType
     pauseLayer_->name = "pauseBoard";
     game_.displayController().bringBordersFront();
 
-    place(scope_.newImageRect(pauseLayer_, "inGameUI/BGString.png", 10, 60), 160, 20, "pauseString");
+    placed(scope_.newImageRect(pauseLayer_, "inGameUI/BGString.png", 10, 60), 160, 20, "pauseString");
     PauseBoard board;
-    board.playBtn = place(scope_.newButton(pauseLayer_, "inGameUI/playBtn.png", "inGameUI/playBtnOver.png", 78, 129),
-                          276, 416, "pausePlayBtn");
-    board.homeBtn = place(scope_.newButton(pauseLayer_, "inGameUI/homeBtn.png", "inGameUI/homeBtnOver.png", 78, 129),
-                          56, 416, "pauseHomeBtn");
+    board.playBtn = placed(scope_.newButton(pauseLayer_, "inGameUI/playBtn.png", "inGameUI/playBtnOver.png", 78, 129),
+                           276, 416, "pausePlayBtn");
+    board.homeBtn = placed(scope_.newButton(pauseLayer_, "inGameUI/homeBtn.png", "inGameUI/homeBtnOver.png", 78, 129),
+                           56, 416, "pauseHomeBtn");
     if (bossType.empty()) {
-        place(scope_.newImageRect(pauseLayer_, "inGameUI/pauseBG.png", 320, 358), 160, 223, "pauseBG");
-        board.skill1 = place(
+        placed(scope_.newImageRect(pauseLayer_, "inGameUI/pauseBG.png", 320, 358), 160, 223, "pauseBG");
+        board.skill1 = placed(
             scope_.newButton(pauseLayer_, "selectChars/skillBtn.png", "selectChars/skillBtnOver.png", 110, 115), 105,
             265, "pauseSkill1Btn");
-        board.skill2 = place(
+        board.skill2 = placed(
             scope_.newButton(pauseLayer_, "selectChars/skillBtn.png", "selectChars/skillBtnOver.png", 110, 115), 215,
             265, "pauseSkill2Btn");
         const SkillSlots& skills = game_.skillsController().returnSkillSlots();
@@ -53,14 +43,14 @@ PauseBoard GameDisplayController::displayPauseScreen(const std::string& bossType
         for (const auto& [skill, x] : icons) {
             const std::string path = skillIconPath(game_.constants(), *skill);
             if (path.empty()) continue;
-            place(scope_.newImageRect(pauseLayer_, path, 52, 48), x, 271, "pauseSkillIcon");
+            placed(scope_.newImageRect(pauseLayer_, path, 52, 48), x, 271, "pauseSkillIcon");
         }
     } else {
-        place(scope_.newImageRect(pauseLayer_, "inGameUI/BG.png", 320, 355), 160, 223, "pauseBG");
-        place(scope_.newImageRect(pauseLayer_, "inGameUI/titlePause.png", 198, 58), 160, 73, "pauseTitle");
-        place(scope_.newImageRect(pauseLayer_, "inGameUI/objStain.png", 50, 150), 265, 200, "pauseStain");
-        place(scope_.newImageRect(pauseLayer_, "inGameUI/objPencil.png", 55, 95), 293, 265, "pausePencil");
-        place(scope_.newImageRect(pauseLayer_, "inGameUI/objClips.png", 50, 65), 60, 312, "pauseClips");
+        placed(scope_.newImageRect(pauseLayer_, "inGameUI/BG.png", 320, 355), 160, 223, "pauseBG");
+        placed(scope_.newImageRect(pauseLayer_, "inGameUI/titlePause.png", 198, 58), 160, 73, "pauseTitle");
+        placed(scope_.newImageRect(pauseLayer_, "inGameUI/objStain.png", 50, 150), 265, 200, "pauseStain");
+        placed(scope_.newImageRect(pauseLayer_, "inGameUI/objPencil.png", 55, 95), 293, 265, "pausePencil");
+        placed(scope_.newImageRect(pauseLayer_, "inGameUI/objClips.png", 50, 65), 60, 312, "pauseClips");
         const std::array<std::pair<const char*, double>, 4> lines{{{"We haven't got", 162},
                                                                    {"all day, let's get", 192},
                                                                    {"back to stabbing", 222},

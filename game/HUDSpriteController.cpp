@@ -37,14 +37,12 @@ std::optional<std::size_t> HUDSpriteController::characterIndex(const std::string
 
 std::optional<engine::SheetId> HUDSpriteController::loadIntoSlot(std::optional<engine::SheetId>& slot,
                                                                   std::string_view descriptor) {
-    for (const sheets::SheetEntry& entry : sheets::sheetCatalogue()) {
-        if (entry.name != descriptor) continue;
-        const engine::SheetId sheet = scope_.newSheet(std::string(entry.imagePath), entry.getSpriteSheetData());
-        if (slot) scope_.dispose(*slot);
-        slot = sheet;
-        return sheet;
-    }
-    return std::nullopt;
+    const sheets::SheetEntry* entry = sheets::findSheet(descriptor);
+    if (!entry) return std::nullopt;
+    const engine::SheetId sheet = scope_.newSheet(std::string(entry->imagePath), entry->getSpriteSheetData());
+    if (slot) scope_.dispose(*slot);
+    slot = sheet;
+    return sheet;
 }
 
 engine::Handle<engine::Sprite> HUDSpriteController::createPortraitSprites(const std::string& character) {

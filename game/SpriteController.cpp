@@ -17,12 +17,6 @@ constexpr double kBimboAttackToTransitMs = 200;
 // A clan enemy stands this long after his attack before he leaves.
 constexpr double kClanLeaveMs = 3500;
 
-const sheets::SheetEntry* findSheet(std::string_view name) {
-    for (const sheets::SheetEntry& e : sheets::sheetCatalogue())
-        if (e.name == name) return &e;
-    return nullptr;
-}
-
 int spawnPtOf(engine::Handle<engine::Sprite> sprite) {
     if (!sprite.exists()) return 0;
     auto it = sprite->ints.find(kSpawnPt);
@@ -50,7 +44,7 @@ const SpriteController::Point* SpriteController::point(int spawnPt) const {
 
 engine::Handle<engine::Sprite> SpriteController::makeSprite(const SheetPick& pick, engine::SheetId& slot, bool body,
                                                             int spawnPt) {
-    const sheets::SheetEntry* entry = findSheet(pick.descriptor);
+    const sheets::SheetEntry* entry = sheets::findSheet(pick.descriptor);
     if (!entry) return {};
     // The new sheet is loaded before the old one goes, and the scene notes
     // where the old body sprite stood before it vanishes with its sheet.
@@ -328,7 +322,7 @@ void SpriteController::disposeEffect(int spawnPt, engine::SheetId sheet) {
 
 engine::Handle<engine::Sprite> SpriteController::createSpecialEnemyHPBar() {
     const SheetPick pick = hpBarSheet();
-    const sheets::SheetEntry* entry = findSheet(pick.descriptor);
+    const sheets::SheetEntry* entry = sheets::findSheet(pick.descriptor);
     if (!entry) return {};
     if (hpBarSheet_.isNull())
         hpBarSheet_ = scope_.newSheet(std::string(entry->imagePath), entry->getSpriteSheetData());

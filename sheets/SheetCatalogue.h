@@ -33,4 +33,11 @@ struct SheetEntry {
 // All descriptors, in a fixed order.
 std::span<const SheetEntry> sheetCatalogue();
 
+// The descriptor of that name, or null where the catalogue has none.
+inline const SheetEntry* findSheet(std::string_view name) {
+    for (const SheetEntry& entry : sheetCatalogue())
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
 }  // namespace sheets

@@ -1,12 +1,8 @@
 #include "shell/DisplayController.h"
 
-#include "boss/BossController.h"
 #include "framing/CharacterController.h"
 #include "framing/CharacterDisplayController.h"
 #include "framing/GameUIDisplayController.h"
-#include "game/EnemyController.h"
-#include "game/GameController.h"
-#include "game/GameDisplayController.h"
 #include "shell/Constants.h"
 #include "shell/DeviceController.h"
 #include "shell/Game.h"
@@ -306,14 +302,7 @@ void DisplayController::animTabsAndMainMenuDown(bool fromCharacterScreen, bool f
             game_.characterDisplayController().removeCharacterScreen();
         } else {
             if (!fromGameOver) {
-                // The boss type is read before the run's variables are cleared.
-                if (!game_.gameController().returnBossType().empty()) game_.bossController().removeBossLvl();
-                game_.gameDisplayController().removeLiftTransit();
-                game_.gameDisplayController().removeHUD();
-                game_.gameDisplayController().removeGameBG();
-                game_.enemyController().resetDifficulty();
-                game_.characterController().resetAllCharSelectVars();
-                game_.gameController().resetAllGameVars();
+                game_.gameUIDisplayController().tearRunDown();
             } else {
                 game_.gameUIDisplayController().removeGameOverScreen();
             }

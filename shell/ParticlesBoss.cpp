@@ -1,5 +1,6 @@
 // The boss fights' effects: the Shadow boss's bomb explosion and the Bimbo
 // boss's heart bursts, each in a second layer of its own over the boss scene.
+#include "shell/ParticleBursts.h"
 #include "shell/ParticlesController.h"
 
 namespace zandrel {
@@ -98,25 +99,8 @@ engine::ParticleType flash() {
 }
 
 engine::ParticleType heart(const char* image) {
-    engine::ParticleType t;
-    t.image = image;
-    t.width = t.height = 60;
-    t.spread = 330;
-    t.speed = 200;
-    t.speedVariation = 80;
-    t.speedChange = -1.5;
-    t.rotationVariation = 360;
-    t.spin = 180;
-    t.ignoreEmitterDirection = true;
-    t.alpha = 0;
-    t.alphaVariation = 1;
-    t.fadeIn = 2;
-    t.fadeOut = -0.75;
+    engine::ParticleType t = popBurst(image, 60);
     t.fadeOutDelay = 500;
-    t.scale = 0.1;
-    t.scaleVariation = 0.2;
-    t.scaleIn = 0.7;
-    t.scaleOut = -0.01;
     t.scaleOutDelay = 200;
     t.gravity = 0.2;
     t.life = 2000;

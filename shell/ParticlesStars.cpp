@@ -6,6 +6,7 @@
 #include "framing/GameUIController.h"
 #include "shell/Game.h"
 #include "shell/OptionsController.h"
+#include "shell/ParticleBursts.h"
 #include "shell/ParticlesController.h"
 
 namespace zandrel {
@@ -20,25 +21,8 @@ constexpr int kMaxStars = static_cast<int>(kStarDelays.size());
 std::string starEmitter(int star) { return "starEmitter" + std::to_string(star); }
 
 engine::ParticleType star() {
-    engine::ParticleType t;
-    t.image = "particles/star.png";
-    t.width = t.height = 80;
-    t.spread = 330;
-    t.speed = 200;
-    t.speedVariation = 80;
-    t.speedChange = -1.5;
-    t.rotationVariation = 360;
-    t.spin = 180;
-    t.ignoreEmitterDirection = true;
-    t.alpha = 0;
-    t.alphaVariation = 1;
-    t.fadeIn = 2;
-    t.fadeOut = -0.75;
+    engine::ParticleType t = popBurst("particles/star.png", 80);
     t.fadeOutDelay = 300;
-    t.scale = 0.1;
-    t.scaleVariation = 0.2;
-    t.scaleIn = 0.7;
-    t.scaleOut = -0.01;
     t.scaleOutDelay = 100;
     t.gravity = 0.1;
     t.life = 900;

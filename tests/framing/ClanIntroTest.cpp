@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Clans, EveryClanIntro,
                          ::testing::Values(ClanRow{"Old Bird", 1, 5}, ClanRow{"Shadow", 2, 4}, ClanRow{"Two-Face", 3, 5},
                                            ClanRow{"Pretender", 4, 4}, ClanRow{"Bimbo", 5, 5},
                                            ClanRow{"Hypocrite", 6, 5}),
-                         FigureCaseName{});
+                         CaseName{});
 
 // ---- Cut short ---------------------------------------------------------------------------
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](FigureTestBase& t) { t.figures().removeCharSpriteSheet(); }},
                       CutRow{"sheet removed in the shrink", 1700,
                              [](FigureTestBase& t) { t.figures().removeCharSpriteSheet(); }}),
-    FigureCaseName{});
+    CaseName{});
 
 // ---- After a teardown, and with no figure --------------------------------------------------
 
@@ -155,7 +155,7 @@ TEST_P(IntroAfterTeardown, TakesOnlyItsFigureAway) {
 
 INSTANTIATE_TEST_SUITE_P(Intro, IntroAfterTeardown,
                          ::testing::Values(LateRow{"with its figure", true}, LateRow{"without a figure", false}),
-                         FigureCaseName{});
+                         CaseName{});
 
 struct MissingRow {
     const char* what;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return sprite;
                    }},
         MissingRow{"a board figure", [](FigureTestBase& t) { return t.figures().createWinEnemyClanSprites("normal", 1).sprite; }}),
-    FigureCaseName{});
+    CaseName{});
 
 }  // namespace
 }  // namespace zandrel::testing

@@ -5,7 +5,6 @@
 // sheet, sequence and frames of a figure.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,9 +17,11 @@
 #include "framing/FigureNeighbours.h"
 #include "framing/SpriteGameUIController.h"
 #include "framing/StoryDisplayController.h"
+#include "game/CaseName.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
+#include "game/LevelTeardown.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "shell/ParticlesController.h"
@@ -68,22 +69,6 @@ private:
     Game& game_;
     GameFigureNeighbours real_;
     engine::Handle<engine::Sprite>& watched_;
-};
-
-// Names parameterised cases after their `what`.
-struct FigureCaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) {
-            if (std::isalnum(static_cast<unsigned char>(ch)))
-                out += ch;
-            else if (!out.empty() && out.back() != '_')
-                out += '_';
-        }
-        while (!out.empty() && out.back() == '_') out.pop_back();
-        return out;
-    }
 };
 
 class FigureTestBase {
@@ -143,15 +128,7 @@ public:
         ASSERT_NE(game().gameController().floorHold().phase(), FloorHold::Phase::Gone);
     }
     // The level screen's teardown, as the stage list's back button runs it.
-    void tearDownLevel() {
-        GameDisplayController& level = game().gameDisplayController();
-        level.removeLiftTransit();
-        level.removeHUD();
-        level.removeGameBG();
-        game().enemyController().resetDifficulty();
-        game().characterController().resetAllCharSelectVars();
-        game().gameController().resetAllGameVars();
-    }
+    void tearDownLevel() { tearDownLevelAsStageBack(game()); }
 
     // What stands around the figure: the speed-line rays in a skill particle
     // layer and a picture in the story layer.

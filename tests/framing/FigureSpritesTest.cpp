@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "hypocriteWin", "loseAnim", 2, 0.6, -10, 0},
         FigureRow{"intro Bimbo", [](FigureTestBase& t) { return t.figures().createIntroEnemyClanSprites(t.charName(5)); },
                   "introBimbo", "introAnim", 5, 0.65, 0, 2}),
-    FigureCaseName{});
+    CaseName{});
 
 // ---- Every figure kind's sheets -----------------------------------------------------
 
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, EveryKind,
                                            KindRow{"Pretender", 4, "pretender", "introPretender"},
                                            KindRow{"Bimbo", 5, "bimbo", "introBimbo"},
                                            KindRow{"Hypocrite", 6, "hypocrite", "introHypocrite"}),
-                         FigureCaseName{});
+                         CaseName{});
 
 // ---- Outside the tables ---------------------------------------------------------------
 
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideRow{"intro Infected", [](FigureTestBase& t) { return t.figures().createIntroEnemyClanSprites(t.charName(7)); }},
         OutsideRow{"preview intro6", [](FigureTestBase& t) { return previewOf(t, "intro6"); }},
         OutsideRow{"preview unnamed", [](FigureTestBase& t) { return previewOf(t, ""); }}),
-    FigureCaseName{});
+    CaseName{});
 
 // ---- Skill previews -------------------------------------------------------------------
 
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, Previews,
                          ::testing::Values(PreviewRow{"intro1", "skillIntro1", 9}, PreviewRow{"intro2", "skillIntro2", 6},
                                            PreviewRow{"intro3", "skillIntro3", 9}, PreviewRow{"intro4", "skillIntro4", 3},
                                            PreviewRow{"intro5", "skillIntro5", 2}),
-                         FigureCaseName{});
+                         CaseName{});
 
 TEST_F(FigureTest, EachPreviewHasASheetOfItsOwnAndOneRemovalTakesThemAll) {
     const auto first = figures().createSkillIntroFlipSprites("intro1");

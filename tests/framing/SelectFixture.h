@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/Files.h"
 #include "framing/CharacterController.h"
 #include "framing/CharacterDisplayController.h"
+#include "game/CaseName.h"
 #include "game/GameController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
@@ -39,22 +39,6 @@ inline constexpr Point2 kSkill2Btn{200, 345};
 inline constexpr double kDragY = 140;
 inline constexpr Point2 kStageBack{70, 444};
 
-// Names parameterised cases after their `what`.
-struct CaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) {
-            if (std::isalnum(static_cast<unsigned char>(ch)))
-                out += ch;
-            else if (!out.empty() && out.back() != '_')
-                out += '_';
-        }
-        while (!out.empty() && out.back() == '_') out.pop_back();
-        return out;
-    }
-};
-
 inline double modeButtonY(int mode) { return 155 + 55 * mode; }
 inline double stageRowY(int row) { return 104 + 55 * (row - 1); }
 
@@ -69,6 +53,13 @@ protected:
     PlayerData& record() { return game().loadDataController().data(); }
     CharacterController& select() { return game().characterController(); }
     GameController& run() { return game().gameController(); }
+
+    // Until the started game's main menu is built and has settled.
+    void untilMenuSettled() {
+        auto& menu = game().menuController();
+        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    }
 
     // Opens character select as the menu does: built beneath the menu, armed
     // when the menu's 500 ms slide-up ends.
@@ -88,17 +79,22 @@ protected:
     }
     // The same way up to the office stage's tap, which opens the opening story.
     void chooseEasyOfficeRunFromMenu() {
-        auto& menu = game().menuController();
-        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+        untilMenuSettled();
+        if (::testing::Test::HasFatalFailure()) return;
+        tapShadowEasyStage(1);  // the office
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(run().returnRoundCount(), 1);
+    }
+    // From the settled menu: the start button, Shadow selected at the front
+    // of the ring, easy, and the stage list's row.
+    void tapShadowEasyStage(int row) {
         h.tap(160, 205);  // start
         h.advanceMs(2000);
         ASSERT_EQ(atCentre(), "Shadow");
         tapAt(kSelectBtn);
         h.tap(160, modeButtonY(0));  // easy
         h.advanceMs(600);
-        h.tap(277, stageRowY(1) - 2);  // the office
-        ASSERT_EQ(run().returnRoundCount(), 1);
+        h.tap(277, stageRowY(row) - 2);
     }
 
     double cardX(const std::string& name) { return h.find("card:" + name)->x; }

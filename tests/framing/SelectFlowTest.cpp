@@ -37,9 +37,7 @@ protected:
     // Start-up to the settled main menu (the record is loaded afresh).
     void toSettledMenu() {
         game().start();
-        auto& menu = game().menuController();
-        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+        untilMenuSettled();
     }
     static constexpr Point2 kStartBtn{160, 205};
     void expectNothingLive(const std::string& owner) {

@@ -70,9 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, SkillDemoClose,
 // second skill on character select.
 TEST_F(SkillDemoTest, ActBlurFromCharacterSelectPressesTheHandThenPlaysTheFigureAndClosesOnATouch) {
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    untilMenuSettled();
+    if (HasFatalFailure()) return;
     h.tap(160, 205);  // start
     h.advanceMs(2000);
     ASSERT_EQ(atCentre(), "Shadow");

@@ -149,7 +149,7 @@ TEST_P(EndingWayBack, TwoTouchesLeadFromThePictureThroughTheMessageTheWholeWayBa
 INSTANTIATE_TEST_SUITE_P(Ending, EndingWayBack,
                          ::testing::Values(WayBackRow{"with a character earned", true},
                                            WayBackRow{"with nothing earned", false}),
-                         StoryCaseName{});
+                         CaseName{});
 
 TEST_F(EndingTest, TwoFinishedRunsHoldOneJingleStreamAtMost) {
     for (int runNo = 1; runNo <= 2; ++runNo) {
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   t.story().playerClanEndStory();
                               },
                               false}),
-    StoryCaseName{});
+    CaseName{});
 
 }  // namespace
 }  // namespace zandrel::testing

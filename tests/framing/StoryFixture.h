@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <ostream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/AudioRecorder.h"
 #include "framing/StoryController.h"
 #include "framing/StoryDisplayController.h"
+#include "game/CaseName.h"
 #include "game/RunFixture.h"
 #include "shell/AchievementsController.h"
 #include "shell/MenuController.h"
@@ -31,22 +31,6 @@ template <class Row>
 void PrintTo(const Row& row, std::ostream* os) {
     *os << row.what;
 }
-
-// Names parameterised cases after their `what`.
-struct StoryCaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) {
-            if (std::isalnum(static_cast<unsigned char>(ch)))
-                out += ch;
-            else if (!out.empty() && out.back() != '_')
-                out += '_';
-        }
-        while (!out.empty() && out.back() == '_') out.pop_back();
-        return out;
-    }
-};
 
 template <class Base>
 class WithStories : public Base {

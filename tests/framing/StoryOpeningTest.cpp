@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.h.advanceFrames(1);
                                    t.h.touch("cancelled", 160, 240);
                                }}),
-    StoryCaseName{});
+    CaseName{});
 
 // ---- The touch that moves a story on reaches nothing beneath ---------------------------
 
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.story().playerClanEndStory();
                                    ASSERT_TRUE(tapStoryOn(t.h));
                                }}),
-    StoryCaseName{});
+    CaseName{});
 
 // ---- Without the character's pictures -------------------------------------------------
 

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, FloorStories,
                          ::testing::Values(FloorsRow{"from the office", 1, 7,
                                                      {{1, Shows::Opening}, {4, Shows::Intro}, {7, Shows::Intro}}},
                                            FloorsRow{"from the second stage", 4, 5, {{4, Shows::Intro}}}),
-                         StoryCaseName{});
+                         CaseName{});
 
 // ---- A whole run from the menu ------------------------------------------------------------
 

@@ -28,19 +28,7 @@ public:
     // prepared for `mode`.
     void prepareAs(const std::string& character, const std::string& mode = "Easy") {
         record().CHARLOCKSTATE.at(clanOf(character)) = 1;
-        CharacterController& select = game().characterController();
-        select.characterScreen();
-        h.advanceMs(2000);  // the intro spin settles
-        for (int i = 0; i < 7 && select.returnCharSelected() != character; ++i) {
-            select.onRightBtnClicked();
-            h.advanceMs(600);
-        }
-        ASSERT_EQ(select.returnCharSelected(), character);
-        game().skillsController().setupCharSkill(character);
-        run().setupGameDifficulty(mode);
-        run().setupGameScreen();
-        select.removeCharacterListeners();
-        game().characterDisplayController().removeCharacterScreen();
+        chooseAndPrepare(character, mode);
     }
     std::size_t clanOf(const std::string& character) {
         const auto names = game().constants().charNames();

@@ -40,9 +40,8 @@ protected:
     // Start-up to the office floor under way, played as the character.
     void playOfficeAs(const std::string& character) {
         game().start();
-        auto& menu = game().menuController();
-        ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+        untilMenuSettled();
+        if (HasFatalFailure()) return;
         for (std::size_t clan = 0; clan < 6; ++clan) record().CHARLOCKSTATE.at(clan) = 1;
         settleTutorials(record());
         h.tap(160, 205);  // start

@@ -40,9 +40,8 @@ public:
 
 TEST_F(CheatFromMenu, GodModeSetInTheEditorPlaysAFloorInWhichNoThrowLowersTheStamina) {
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    untilMenuSettled();
+    if (HasFatalFailure()) return;
     CheatController& cheats = game().cheatController();
     for (int i = 0; i < CheatController::kAccessCount1Default; ++i) cheats.addCount1();
     for (int i = 0; i < CheatController::kAccessCount2Default; ++i) cheats.addCount2();

@@ -336,18 +336,12 @@ class IceWallFromMenu : public SelectTest {};
 
 TEST_F(IceWallFromMenu, AnOldBirdsAttackRaisesTheWallAndThreeTapsInTheMiddleBreakIt) {
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    untilMenuSettled();
+    if (HasFatalFailure()) return;
     record().STARAWARDS.SHADOW_EASY.S1 = 1;  // the office stage won once
     settleTutorials(record());
-    h.tap(160, 205);                        // start
-    h.advanceMs(2000);
-    ASSERT_EQ(atCentre(), "Shadow");
-    tapAt(kSelectBtn);
-    h.tap(160, modeButtonY(0));  // easy
-    h.advanceMs(600);
-    h.tap(277, stageRowY(2) - 2);  // the Old Bird stage
+    tapShadowEasyStage(2);  // the Old Bird stage
+    if (HasFatalFailure()) return;
     ASSERT_EQ(run().returnRoundCount(), 4);
 
     EnemySkillController& skills = game().enemySkillController();

@@ -38,19 +38,7 @@ public:
     // The run prepared as character select and the stage list leave it.
     void prepareAs(const std::string& character, const std::string& mode = "Easy") {
         if (character == game().constants().CHAR_NAME1) record().STARAWARDS.SHADOW_EASY.S4 = 1;
-        CharacterController& select = game().characterController();
-        select.characterScreen();
-        h.advanceMs(2000);  // the intro spin settles
-        for (int i = 0; i < 7 && select.returnCharSelected() != character; ++i) {
-            select.onRightBtnClicked();
-            h.advanceMs(600);
-        }
-        ASSERT_EQ(select.returnCharSelected(), character);
-        game().skillsController().setupCharSkill(character);
-        run().setupGameDifficulty(mode);
-        run().setupGameScreen();
-        select.removeCharacterListeners();
-        game().characterDisplayController().removeCharacterScreen();
+        chooseAndPrepare(character, mode);
     }
 
     // The first spawn point holding a clan enemy, 0 if none.

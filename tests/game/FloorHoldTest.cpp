@@ -3,11 +3,11 @@
 // nothing resumes a floor that was won, lost or torn down under a freeze.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/CaseName.h"
 #include "game/FloorHold.h"
 
 namespace zandrel::testing {
@@ -143,11 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.release(Reason::Award);
                  },
                  0, 0, Phase::Gone}),
-    [](const auto& info) {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    });
+    CaseName{});
 
 TEST(FloorHold, EachFreezeRunsItsStopStepsOnce) {
     Recorder r;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
 
 #include "HudFixture.h"
+#include "game/CaseName.h"
 
 namespace zandrel::testing {
 namespace {
@@ -141,11 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                        t.run().resumeGameFromTut();
                    },
                    From::Leave, 1000, {true, true, true, true, true, false}, 1}),
-    [](const auto& info) {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    });
+    CaseName{});
 
 }  // namespace
 }  // namespace zandrel::testing

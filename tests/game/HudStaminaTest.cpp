@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "game/CaseName.h"
 
 namespace zandrel::testing {
 namespace {
@@ -125,11 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(t.hud().returnStaminaPts(), 0);
                  },
                  1, true}),
-    [](const auto& info) {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    });
+    CaseName{});
 
 // A board's refill or hit needs the drain to run; a skill's counts anyway.
 struct StillCase {

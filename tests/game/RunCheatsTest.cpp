@@ -3,11 +3,11 @@
 // ever raises the high score.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 
 #include "HudFixture.h"
+#include "game/CaseName.h"
 #include "support/CheatEditorTaps.h"
 
 namespace zandrel::testing {
@@ -42,15 +42,6 @@ struct SwitchCase {
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.what; }
-
-struct CaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    }
-};
 
 class RunUnderASwitch : public RunCheats, public ::testing::WithParamInterface<SwitchCase> {};
 

@@ -13,12 +13,14 @@
 
 #include "engine/Analytics.h"
 #include "framing/CharacterController.h"
+#include "framing/CharacterDisplayController.h"
 #include "game/EnemyController.h"
 #include "game/GameController.h"
 #include "game/GameDisplayController.h"
 #include "game/HUDController.h"
 #include "game/KillsController.h"
 #include "game/RankController.h"
+#include "game/SkillsController.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
@@ -55,6 +57,24 @@ public:
         game().characterController().characterScreen();
         run().setupGameDifficulty(mode);
         run().setupGameScreen();
+    }
+    // Character select turned to `character` (playable already), then the
+    // run prepared for `mode` as the select button and the stage list
+    // prepare it, and the select screen taken down.
+    void chooseAndPrepare(const std::string& character, const std::string& mode = "Easy") {
+        CharacterController& select = game().characterController();
+        select.characterScreen();
+        h.advanceMs(2000);  // the intro spin settles
+        for (int i = 0; i < 7 && select.returnCharSelected() != character; ++i) {
+            select.onRightBtnClicked();
+            h.advanceMs(600);
+        }
+        ASSERT_EQ(select.returnCharSelected(), character);
+        game().skillsController().setupCharSkill(character);
+        run().setupGameDifficulty(mode);
+        run().setupGameScreen();
+        select.removeCharacterListeners();
+        game().characterDisplayController().removeCharacterScreen();
     }
     // Prepares an easy run, starts it on floor and waits for its lead-in to
     // end; the opening story of floor 1 is tapped closed.

@@ -4,12 +4,12 @@
 // nothing the board's exit could let loose.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 
 #include "RunFixture.h"
 #include "framing/GameUIController.h"
+#include "game/CaseName.h"
 
 namespace zandrel::testing {
 namespace {
@@ -168,11 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(t.h.live("GameController").timers, 0);
                        EXPECT_FALSE(t.hud().returnGamePausable());
                    }}),
-    [](const auto& info) {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    });
+    CaseName{});
 
 TEST_F(RunFreeze, PlayBringsTheChargedSkillsBackOnlyWithTheRestart) {
     playFloor(1);

@@ -3,13 +3,13 @@
 // same stabs and misses.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 
 #include "RunFixture.h"
 #include "engine/System.h"
 #include "framing/GameUIController.h"
+#include "game/CaseName.h"
 #include "shell/MenuController.h"
 
 namespace zandrel::testing {
@@ -119,11 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MomentCase{"award pop-up", [](RunSettlement& t) { t.run().holdFloor(FloorHold::Reason::Award); }},
                       MomentCase{"skill cut-in",
                                  [](RunSettlement& t) { t.run().holdFloor(FloorHold::Reason::SkillCast); }}),
-    [](const auto& info) {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    });
+    CaseName{});
 
 TEST_F(RunSettlement, HomeFromThePauseBoardSettlesAndTearsTheRunDownOnTheWayToTheMenu) {
     playFloor(1);

@@ -6,6 +6,7 @@
 
 #include "RunFixture.h"
 #include "framing/GameUIController.h"
+#include "game/CaseName.h"
 #include "support/BossFightPlayer.h"
 
 namespace zandrel::testing {
@@ -49,12 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RunStars,
                                            StarCase{"40 percent", 76, 0, 1, 1},
                                            StarCase{"nothing left still beats the stage", 0, 0, 1, 1},
                                            StarCase{"a worse rating keeps the stored one", 20, 3, 1, 3}),
-                         [](const auto& info) {
-                             std::string out;
-                             for (char ch : std::string(info.param.what))
-                                 out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return out;
-                         });
+                         CaseName{});
 
 TEST_F(RunTest, ABossFloorsRatingGoesToItsStage) {
     playFloor(9, "Hard");

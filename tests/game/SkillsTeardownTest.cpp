@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "SkillsFixture.h"
+#include "game/LevelTeardown.h"
 #include "game/SpriteController.h"
 
 namespace zandrel::testing {
@@ -21,15 +22,6 @@ struct SkillId {
 
 class SkillTeardown : public SkillsTest, public ::testing::WithParamInterface<std::tuple<SkillId, int>> {
 public:
-    void tearDownLevel() {
-        GameDisplayController& level = game().gameDisplayController();
-        level.removeLiftTransit();
-        level.removeHUD();
-        level.removeGameBG();
-        game().enemyController().resetDifficulty();
-        game().characterController().resetAllCharSelectVars();
-        run().resetAllGameVars();
-    }
     int skillLines() {
         const auto& lines = h.logLines();
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -54,7 +46,7 @@ TEST_P(SkillTeardown, NothingOfTheSkillIsLeftOrActsLater) {
     const long long stabs = kills().returnStabCount();
     const long long scored = score();
 
-    tearDownLevel();
+    tearDownLevelAsStageBack(game());
     EXPECT_EQ(h.live("SkillsController").total(), 0);
     const int lines = skillLines();
     h.advanceMs(3000);

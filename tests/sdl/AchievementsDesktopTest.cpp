@@ -5,13 +5,10 @@
 
 #include <SDL_image.h>
 
-#include <functional>
-#include <memory>
+#include <algorithm>
 
+#include "DesktopGameFixture.h"
 #include "SdlTestSupport.h"
-#include "engine/Runtime.h"
-#include "engine/sdl/DesktopHost.h"
-#include "engine/sdl/SdlSession.h"
 #include "shell/AchievementsController.h"
 #include "shell/Game.h"
 #include "shell/MenuController.h"
@@ -19,54 +16,10 @@
 namespace engine::sdl {
 namespace {
 
-constexpr std::uint64_t kFrame = test::kCounterFrame;
-
-class AchievementsDesktop : public ::testing::Test {
+class AchievementsDesktop : public test::DesktopGame {
 protected:
-    void SetUp() override {
-        dir_ = test::freshDir("achievements-desktop");
-        test::useHeadlessDrivers();
-        session_ = std::make_unique<SdlSession>(log_, true, false);
-        ASSERT_TRUE(session_->ok());
-        rt_ = std::make_unique<Runtime>(test::runtimeIn(dir_));
-        host_ = std::make_unique<DesktopHost>(*rt_, test::offscreenHost(dir_ / "assets", 320, 480));
-        ASSERT_TRUE(host_->ok());
-        game_ = std::make_unique<zandrel::Game>(*rt_);
-        host_->start(0);
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        game_->start();
-    }
-    void TearDown() override {
-        game_.reset();
-        host_.reset();
-        rt_.reset();
-        session_.reset();
-    }
-
-    bool framesUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            if (!host_->iterate(counter_ += kFrame)) return false;
-        return done();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(host_->iterate(counter_ += kFrame));
-    }
-    void click(Point content) {
-        test::pushMouse(SDL_MOUSEBUTTONDOWN, host_->letterbox().toWindow(content));
-        frames(1);
-        test::pushMouse(SDL_MOUSEBUTTONUP, host_->letterbox().toWindow(content));
-        frames(1);
-    }
+    AchievementsDesktop() : DesktopGame("achievements-desktop", 320, 480) {}
     bool settled() { return rt_->live("DisplayController").tweens == 0; }
-
-    Log log_;
-    std::filesystem::path dir_;
-    std::unique_ptr<SdlSession> session_;
-    std::unique_ptr<Runtime> rt_;
-    std::unique_ptr<DesktopHost> host_;
-    std::unique_ptr<zandrel::Game> game_;
-    std::uint64_t counter_ = 0;
 };
 
 TEST_F(AchievementsDesktop, AClickOpensAnAwardsCardOverTheDarkenedWindowAndAnotherClosesIt) {

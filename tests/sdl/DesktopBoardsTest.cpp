@@ -27,26 +27,13 @@ protected:
     zandrel::GameController& run() { return game_->gameController(); }
 
     void intoTheOfficeFloor() {
-        zandrel::MenuController& menu = game_->menuController();
-        ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-        click({160, 205});  // start
-        frames(60);
-        click({160, 425});  // select the character at the front of the ring
-        click({160, 155});  // easy
-        frames(18);
+        clickToEasyStages();
+        if (HasFatalFailure()) return;
         click({277, 102});  // the office
         ASSERT_TRUE(clickStory()) << "no opening story";
         ASSERT_TRUE(framesUntil([&] { return run().floorHold().running(); }, 20 * 30)) << "floor 1 never began";
     }
 
-    Handle<DisplayObject> named(const std::string& name) {
-        Handle<DisplayObject> found;
-        rt_->display().frontToBack([&](DisplayObject& o) {
-            if (!found.exists() && o.name == name) found = o.handle();
-        });
-        return found;
-    }
     // Until a board's button rests in its place.
     bool untilLanded(const std::string& button = "boardNextBtn") {
         return framesUntil(
@@ -62,17 +49,7 @@ protected:
         ASSERT_TRUE(untilLanded());
     }
 
-    // The window's pixels under a content box, as drawn.
-    std::vector<Uint32> drawn(const Bounds& box) {
-        const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
-        const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
-        const SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
-                            static_cast<int>(to.y - from.y)};
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
-        SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
-        return pixels;
-    }
-    std::vector<Uint32> drawn(const std::string& name) { return drawn(named(name)->contentBounds()); }
+    std::vector<Uint32> drawn(const std::string& name) { return pixelsIn(named(name)->contentBounds()); }
     // How many different pictures of the object's place the next frames draw.
     int picturesOver(const std::string& name, int frameCount) {
         std::vector<std::vector<Uint32>> seen{drawn(name)};
@@ -104,13 +81,13 @@ TEST_F(DesktopBoards, EachBoardShowsItsFigureItsCountingAndItsStars) {
     ASSERT_TRUE(framesUntil([&] { return named("starBoard").exists(); }, 40 * 30)) << "no star board";
     const auto emptyStar = named("starEmpty");
     ASSERT_TRUE(emptyStar.exists());
-    const auto starPlace = drawn(emptyStar->contentBounds());
+    const auto starPlace = pixelsIn(emptyStar->contentBounds());
     ASSERT_TRUE(framesUntil([&] { return named("starBoard")->y == 0; }, 3 * 30));
     EXPECT_GE(picturesOver("starStaminaScore", 10), 8) << "a new number drawn every frame";
     ASSERT_TRUE(framesUntil([&] { return rt_->live("GameUIController").frameListeners == 0; }, 10 * 30));
     frames(75);
     keepPicture("starBoard.png");
-    EXPECT_NE(drawn(emptyStar->contentBounds()), starPlace) << "the awarded star is drawn over its empty place";
+    EXPECT_NE(pixelsIn(emptyStar->contentBounds()), starPlace) << "the awarded star is drawn over its empty place";
     click({276, 416});
 
     // A lost run: the lost board's figure, then the game-over screen's count.

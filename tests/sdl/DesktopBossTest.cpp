@@ -55,11 +55,8 @@ protected:
 
 TEST_P(DesktopBoss, TheStagesBossIsBeatenByClicksInHisGameAndOnHisBackAndRated) {
     const StageRun& c = GetParam();
-    zandrel::MenuController& menu = game_->menuController();
-    ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-    click({160, 205});  // start
-    frames(60);
+    clickStartToCharacterSelect();
+    if (HasFatalFailure()) return;
     click({160, 425});  // Shadow, at the front of the ring
     click({160, 155.0 + 55 * c.mode});
     frames(18);

@@ -5,12 +5,15 @@
 // front phase included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "SdlTestSupport.h"
 #include "boss/BossController.h"
@@ -21,6 +24,7 @@
 #include "engine/sdl/SdlSession.h"
 #include "shell/Game.h"
 #include "shell/LoadDataController.h"
+#include "shell/MenuController.h"
 #include "support/BossFrontMoves.h"
 
 namespace engine::sdl::test {
@@ -30,8 +34,10 @@ protected:
     static constexpr std::uint64_t kFreq = kCounterFreq;
     static constexpr std::uint64_t kFrame = kCounterFrame;
 
-    // The documents and assets live in a fresh folder of this name.
-    explicit DesktopGame(std::string folder) : folder_(std::move(folder)) {}
+    // The documents and assets live in a fresh folder of this name; the
+    // window opens at that size.
+    explicit DesktopGame(std::string folder, int windowW = 360, int windowH = 540)
+        : folder_(std::move(folder)), windowW_(windowW), windowH_(windowH) {}
 
     void SetUp() override {
         dir_ = freshDir(folder_);
@@ -39,7 +45,7 @@ protected:
         session_ = std::make_unique<SdlSession>(log_, true, false);
         ASSERT_TRUE(session_->ok());
         rt_ = std::make_unique<Runtime>(runtimeIn(dir_));
-        host_ = std::make_unique<DesktopHost>(*rt_, offscreenHost(dir_ / "assets", 360, 540));
+        host_ = std::make_unique<DesktopHost>(*rt_, offscreenHost(dir_ / "assets", windowW_, windowH_));
         ASSERT_TRUE(host_->ok());
         game_ = std::make_unique<zandrel::Game>(*rt_);
         beforeStart();
@@ -106,6 +112,29 @@ protected:
         record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         data.saveData();
     }
+    // Until the main menu is built and has settled.
+    void untilMenuSettled() {
+        zandrel::MenuController& menu = game_->menuController();
+        ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
+        ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
+    }
+    // From the main menu, once it has settled, a click on start and the
+    // frames that bring character select in.
+    void clickStartToCharacterSelect() {
+        untilMenuSettled();
+        if (::testing::Test::HasFatalFailure()) return;
+        click({160, 205});  // start
+        frames(60);
+    }
+    // From the main menu to the easy stage list with the character at the
+    // front of the ring.
+    void clickToEasyStages() {
+        clickStartToCharacterSelect();
+        if (::testing::Test::HasFatalFailure()) return;
+        click({160, 425});  // select the character at the front of the ring
+        click({160, 155});  // easy
+        frames(18);
+    }
     // Waits for a story picture to take clicks and clicks it.
     bool clickStory(int maxFrames = 60) {
         if (!framesUntil([&] { return rt_->live("StoryController").listeners > 0; }, maxFrames)) return false;
@@ -129,6 +158,36 @@ protected:
             if (!found.exists() && o.name == name) found = o.handle();
         });
         return found;
+    }
+
+    // The window's pixels under a content box as drawn, clipped to the window.
+    std::vector<Uint32> pixelsIn(const Bounds& box) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(host_->renderer(), &w, &h);
+        const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
+        const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
+        const int x0 = std::clamp(static_cast<int>(from.x), 0, w), y0 = std::clamp(static_cast<int>(from.y), 0, h);
+        const int x1 = std::clamp(static_cast<int>(to.x), 0, w), y1 = std::clamp(static_cast<int>(to.y), 0, h);
+        const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
+        if (!pixels.empty())
+            SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+        return pixels;
+    }
+    // The mean colour of a content box as the window draws it.
+    std::array<double, 3> meanColourIn(const Bounds& box) {
+        const std::vector<Uint32> pixels = pixelsIn(box);
+        std::array<double, 3> mean{};
+        for (Uint32 p : pixels)
+            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
+        for (double& m : mean) m /= static_cast<double>(pixels.size());
+        return mean;
+    }
+    // Two mean colours apart by more than a picture's noise in some channel.
+    static bool unlike(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        double most = 0;
+        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+        return most > 20;
     }
 
     // The mouse as a player's hands in a boss game.
@@ -168,6 +227,7 @@ protected:
     }
 
     std::string folder_;
+    int windowW_, windowH_;
     Log log_;
     std::filesystem::path dir_;
     std::unique_ptr<SdlSession> session_;

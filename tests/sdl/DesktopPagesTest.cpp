@@ -23,11 +23,6 @@ class DesktopPages : public test::DesktopGame {
 protected:
     DesktopPages() : DesktopGame("desktop-pages") {}
 
-    void toSettledMenu() {
-        zandrel::MenuController& menu = game_->menuController();
-        ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-    }
     void openTab(double x) {
         click({x, 450});
         ASSERT_TRUE(framesUntil([&] { return !game_->menuController().pageAnimBusy(); }, 30));
@@ -35,7 +30,7 @@ protected:
 };
 
 TEST_F(DesktopPages, StoryPicturesDragSnapAndTurnWithTheDots) {
-    toSettledMenu();
+    untilMenuSettled();
     openTab(220);
     zandrel::InfoController& story = game_->infoController();
     zandrel::pageSwiper& pager = story.pager();
@@ -69,7 +64,7 @@ TEST_F(DesktopPages, TheCreditsLogoOpensThePortal) {
         opened.push_back(url);
         return true;
     });
-    toSettledMenu();
+    untilMenuSettled();
     openTab(280);
     click({160, 35});
     EXPECT_EQ(opened, (std::vector<std::string>{zandrel::CreditsController::kPortalDefault}));
@@ -79,7 +74,7 @@ TEST_F(DesktopPages, TheCreditsLogoOpensThePortal) {
 // The scores the tab submits are on the dashboard it opens, as the local
 // service's file keeps them; a click on its button closes it.
 TEST_F(DesktopPages, TheHiscoreTabShowsTheDashboardWithTheHighScoreInPoints) {
-    toSettledMenu();
+    untilMenuSettled();
     game_->loadDataController().data().HIGHSCORE = 1234;
     click({100, 450});
     ASSERT_TRUE(framesUntil([&] { return rt_->system().modalOpen(); }, 10)) << "no dashboard";

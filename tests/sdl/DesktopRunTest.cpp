@@ -42,14 +42,8 @@ protected:
     // front of the ring, easy, the office, a click on the opening story;
     // until the first floor is under way.
     void intoTheOfficeFloor() {
-        zandrel::MenuController& menu = game_->menuController();
-        ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-        click({160, 205});  // start
-        frames(60);
-        click({160, 425});  // select the character at the front of the ring
-        click({160, 155});  // easy
-        frames(18);
+        clickToEasyStages();
+        if (HasFatalFailure()) return;
         click({277, 102});  // the office
         zandrel::GameController& run = game_->gameController();
         ASSERT_EQ(run.returnRoundCount(), 1);
@@ -89,20 +83,6 @@ protected:
         ASSERT_TRUE(clickBoardButton("boardNextBtn")) << "no won board after floor " << floor;
         ASSERT_TRUE(framesUntil([&] { return run.returnRoundCount() == floor + 1; }, 5 * 30));
     }
-    // The pixels of a content box as the window draws it, clipped to the window.
-    std::vector<Uint32> pixelsIn(const Bounds& box) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(host_->renderer(), &w, &h);
-        const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
-        const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
-        const int x0 = std::clamp(static_cast<int>(from.x), 0, w), y0 = std::clamp(static_cast<int>(from.y), 0, h);
-        const int x1 = std::clamp(static_cast<int>(to.x), 0, w), y1 = std::clamp(static_cast<int>(to.y), 0, h);
-        const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
-        if (!pixels.empty())
-            SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
-        return pixels;
-    }
     // The share of pixels that differ clearly between two reads of one box.
     static double changedShare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
         if (a.empty() || a.size() != b.size()) return 0;
@@ -117,20 +97,6 @@ protected:
             changed += most > 40;
         }
         return static_cast<double>(changed) / static_cast<double>(a.size());
-    }
-    // The mean colour of a content box as the window draws it.
-    std::array<double, 3> drawnIn(const Bounds& box) {
-        const std::vector<Uint32> pixels = pixelsIn(box);
-        std::array<double, 3> mean{};
-        for (Uint32 p : pixels)
-            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
-        for (double& m : mean) m /= static_cast<double>(pixels.size());
-        return mean;
-    }
-    static bool unlike(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-        double most = 0;
-        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
-        return most > 20;
     }
 
     // The combo-skill tutorial with the mouse: a click on its skill button,
@@ -219,7 +185,7 @@ TEST_F(DesktopRun, ALitSkillButtonShowsTheCastFramesThenTheAuraAndTheFloorComesB
     // The cast's part of the window as drawn; each frame of the placeholder
     // sheet has a tint of its own.
     const Bounds box = cast->contentBounds();
-    const auto drawn = [&] { return drawnIn(box); };
+    const auto drawn = [&] { return meanColourIn(box); };
     std::vector<int> framesShown{cast->sheetFrame};
     std::vector<std::array<double, 3>> pictures{drawn()};
     mouse(SDL_MOUSEBUTTONUP, {190, 441});

@@ -27,42 +27,6 @@ protected:
     // opening story.
     void beforeStart() override { saveRecordWithTutorialsSeen(); }
 
-    Handle<DisplayObject> named(const std::string& name) {
-        Handle<DisplayObject> found;
-        rt_->display().frontToBack([&](DisplayObject& o) {
-            if (!found.exists() && o.name == name) found = o.handle();
-        });
-        return found;
-    }
-
-    void toCharacterSelect() {
-        zandrel::MenuController& menu = game_->menuController();
-        ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-        ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-        click({160, 205});  // start
-        frames(60);
-    }
-
-    // The mean colour of a content box as drawn in the window.
-    std::array<double, 3> drawn(const Bounds& box) {
-        const Point from = host_->letterbox().toWindow({box.xMin, box.yMin});
-        const Point to = host_->letterbox().toWindow({box.xMax, box.yMax});
-        const SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
-                            static_cast<int>(to.y - from.y)};
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.w * area.h));
-        SDL_RenderReadPixels(host_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
-        std::array<double, 3> mean{};
-        for (Uint32 p : pixels)
-            for (int c = 0; c < 3; ++c) mean[static_cast<std::size_t>(c)] += (p >> (8 * c)) & 0xff;
-        for (double& m : mean) m /= static_cast<double>(pixels.size());
-        return mean;
-    }
-    static bool unlike(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-        double most = 0;
-        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
-        return most > 20;
-    }
-
     // Follows the open board's first figure for two cycles: the sheet
     // frames it shows, each with the picture drawn when it first showed.
     void expectTheFigureLoops(int cycleFrames, int framesInSheet) {
@@ -70,13 +34,13 @@ protected:
         ASSERT_TRUE(figure.exists());
         const Bounds box = figure->contentBounds();
         std::vector<int> shown{figure->sheetFrame};
-        std::vector<std::array<double, 3>> pictures{drawn(box)};
+        std::vector<std::array<double, 3>> pictures{meanColourIn(box)};
         // Up to just before the second cycle's reset.
         for (int i = 0; i < 2 * cycleFrames - 10; ++i) {
             frames(1);
             if (figure->sheetFrame == shown.back()) continue;
             shown.push_back(figure->sheetFrame);
-            pictures.push_back(drawn(box));
+            pictures.push_back(meanColourIn(box));
         }
         // Played through from frame 1, rewound at the reset, played again.
         std::vector<int> want;
@@ -95,7 +59,8 @@ protected:
 };
 
 TEST_F(DesktopSkillDemo, ASkillButtonOnCharacterSelectShowsTheFigureLoopingAndAClickClosesIt) {
-    toCharacterSelect();
+    clickStartToCharacterSelect();
+    if (HasFatalFailure()) return;
     if (HasFatalFailure()) return;
     click({200, 345});  // Shadow's second skill: Act Blur, with a figure of nine frames
     ASSERT_TRUE(named("skillDescArea").exists());
@@ -106,7 +71,8 @@ TEST_F(DesktopSkillDemo, ASkillButtonOnCharacterSelectShowsTheFigureLoopingAndAC
 }
 
 TEST_F(DesktopSkillDemo, ThePauseBoardsSkillButtonShowsTheFigureLoopingHigherUp) {
-    toCharacterSelect();
+    clickStartToCharacterSelect();
+    if (HasFatalFailure()) return;
     if (HasFatalFailure()) return;
     click({160, 425});  // select Shadow
     click({160, 155});  // easy
@@ -124,11 +90,11 @@ TEST_F(DesktopSkillDemo, ThePauseBoardsSkillButtonShowsTheFigureLoopingHigherUp)
     EXPECT_NEAR((box.yMin + box.yMax) / 2, 185 - 84, 1e-9);
     // The Smoke Bomb figures drop instead of playing; only the first pass
     // of the board's figure is checked here, by its drop being drawn.
-    const auto before = drawn(box);
+    const auto before = meanColourIn(box);
     frames(50);  // past the drop at 1300 ms
-    EXPECT_TRUE(unlike(drawn(box), before)) << "the figure has dropped behind the bottom board";
+    EXPECT_TRUE(unlike(meanColourIn(box), before)) << "the figure has dropped behind the bottom board";
     frames(129 - 50);
-    EXPECT_FALSE(unlike(drawn(box), before)) << "and is back at the cycle's end";
+    EXPECT_FALSE(unlike(meanColourIn(box), before)) << "and is back at the cycle's end";
     click({160, 240});
     EXPECT_FALSE(named("skillDescArea").exists());
     EXPECT_TRUE(run.returnPaused());

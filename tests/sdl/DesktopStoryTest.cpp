@@ -93,14 +93,8 @@ constexpr Point kBottomBar{40, 450};
 constexpr Point kBandEdge{10, 240};
 
 TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
-    zandrel::MenuController& menu = game_->menuController();
-    ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(framesUntil([&] { return rt_->live("DisplayController").tweens == 0; }, 60));
-    click({160, 205});  // start
-    frames(60);
-    click({160, 425});  // Shadow, at the front of the ring
-    click({160, 155});  // easy
-    frames(18);
+    clickToEasyStages();  // Shadow, at the front of the ring
+    if (HasFatalFailure()) return;
     click({277, 102});  // the office
     ASSERT_EQ(run().returnRoundCount(), 1);
 
@@ -161,6 +155,7 @@ TEST_F(DesktopStory, AnEasyRunShowsItsStoryItsClanIntroAndItsEnding) {
     EXPECT_NE(drawnAt({160, 240}), drawnAt({160, 20})) << "the message shows in the middle";
 
     // A second click: the menu comes back and the story goes.
+    zandrel::MenuController& menu = game_->menuController();
     click({160, 240});
     ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && rt_->live("MenuController").listeners > 0; }, 60))
         << "the menu never came back";

@@ -9,11 +9,7 @@
 
 namespace sheettest {
 
-inline const sheets::SheetEntry* findSheet(std::string_view name) {
-    for (const auto& entry : sheets::sheetCatalogue())
-        if (entry.name == name) return &entry;
-    return nullptr;
-}
+using sheets::findSheet;
 
 // The table of a named sheet; fails the test (and gives an empty table) if there is none.
 inline engine::SpriteSheetData tableOf(std::string_view name) {

@@ -31,6 +31,15 @@ public:
     void settle() {
         ASSERT_TRUE(h.runUntil([&] { return !menu().pageAnimBusy() && h.live("DisplayController").tweens == 0; }, 60));
     }
+    // From a fresh start through the story tab to its settled page.
+    void startToStoryPage() {
+        startToMenu();
+        if (HasFatalFailure()) return;
+        settle();
+        h.tap(220, 450);  // the story tab
+        settle();
+        ASSERT_EQ(menu().returnMenuState(), "story");
+    }
 };
 
 struct EggCase {
@@ -119,12 +128,8 @@ TEST_F(AwardEggs, ALogoTapWithItsEggWonUnwiresNothing) {
 }
 
 TEST_F(AwardEggs, TheStoryEggUnwiresOnlyTheTabBarAndItsCloseWiresItAgain) {
-    startToMenu();
+    startToStoryPage();
     if (HasFatalFailure()) return;
-    settle();
-    h.tap(220, 450);  // the story tab
-    settle();
-    ASSERT_EQ(menu().returnMenuState(), "story");
     ASSERT_EQ(menuListeners(), 5);
     // The story page reaches its page 9.
     record().STORY_READ = 1;
@@ -143,12 +148,8 @@ TEST_F(AwardEggs, TheStoryEggUnwiresOnlyTheTabBarAndItsCloseWiresItAgain) {
 // for it here and counts what reaches it. While the egg's pop-up is up,
 // neither a swipe across it nor its close tap gets through.
 TEST_F(AwardEggs, NoTouchOnTheStoryEggsPopUpReachesThePageBeneath) {
-    startToMenu();
+    startToStoryPage();
     if (HasFatalFailure()) return;
-    settle();
-    h.tap(220, 450);  // the story tab
-    settle();
-    ASSERT_EQ(menu().returnMenuState(), "story");
     engine::Scope page(h.rt(), "StoryPageProbe");
     auto area = page.newRect({}, 160, 240, 320, 480);
     area->setFillColor(0, 0, 0, 0);

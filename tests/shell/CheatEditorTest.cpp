@@ -3,13 +3,13 @@
 // reset and unlock of the saved record, played through the harness.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
 #include "engine/Settings.h"
+#include "game/CaseName.h"
 #include "shell/CheatController.h"
 #include "shell/DeviceController.h"
 #include "shell/LoadDataController.h"
@@ -182,15 +182,6 @@ struct AccessCase {
 };
 
 void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.what; }
-
-struct CaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string out;
-        for (char ch : std::string(info.param.what)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return out;
-    }
-};
 
 class CheatAccess : public CheatEditor, public ::testing::WithParamInterface<AccessCase> {
 public:
