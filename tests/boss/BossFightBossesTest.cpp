@@ -1,7 +1,7 @@
 // Every boss's fight under the same flow: his module shows his scene with
-// him standing and his own sounds loaded, his front phases are won, he is
-// put back in front after a back phase that ran out, and his death rates
-// the stage.
+// him standing and his own sounds loaded, his front phase is won by his
+// game's moves, he is put back in front after a back phase that ran out,
+// and his death rates the stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,9 @@ struct BossCase {
     const char* standsAgain;
     const char* ownSound;  // one of his own sounds, "" without any
     double x, y;           // where he stands
+    // Where he stands again: the Two-Face waits out of sight below his room,
+    // from where the next try slides him further.
+    double yAgain;
 };
 
 void PrintTo(const BossCase& c, std::ostream* os) { *os << c.floor.boss; }
@@ -30,12 +33,16 @@ class EveryBoss : public BossFightTest, public ::testing::WithParamInterface<Bos
 TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
     const BossCase& c = GetParam();
     fight(c.floor);
-    auto expectStanding = [&](const char* when, const char* stands) {
+    auto expectStanding = [&](const char* when, const char* stands, double y) {
         SCOPED_TRACE(when);
         auto boss = h.find("bossSprite").as<engine::Sprite>();
         ASSERT_TRUE(boss.exists());
         EXPECT_EQ(boss->x, c.x);
-        EXPECT_EQ(boss->y, c.y);
+        if (y == c.y) {
+            EXPECT_EQ(boss->y, y);
+        } else {
+            EXPECT_GE(boss->y, y);
+        }
         if (*stands) {
             EXPECT_TRUE(playing(boss, stands));
         } else {
@@ -43,7 +50,7 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
             EXPECT_EQ(h.rt().sprites().frame(boss), 1);
         }
     };
-    expectStanding("as the scene is shown", c.standsShown);
+    expectStanding("as the scene is shown", c.standsShown, c.y);
     if (*c.ownSound) {
         EXPECT_EQ(held(c.ownSound), 1);
     }
@@ -52,7 +59,7 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
     ASSERT_TRUE(player.winFront());
     ASSERT_GE(msUntilState("bossFrontFace"), 0);
     h.advanceMs(1000);
-    expectStanding("after the back phase", c.standsAgain);
+    expectStanding("after the back phase", c.standsAgain, c.yAgain);
 
     ASSERT_TRUE(player.win());
     const auto names = C().charNames();
@@ -69,12 +76,12 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
 // The Two-Face, who has no idle sprite, first stands on his front sprite's
 // first frame, unanimated, and comes back on its "idle".
 const BossCase kBosses[] = {
-    {{"Shadow", "Easy", 6, "Old Bird"}, "idle", "idle", "sfx/switchShell", 160, 230},
-    {{"Old Bird", "Easy", 6, "Shadow"}, "idle", "idle", "sfx/shadowBossMove", 160, 240},
-    {{"Shadow", "Easy", 9, "Two-Face"}, "", "idle", "sfx/twoFaceBossTick", 160, 430},
-    {{"Shadow", "Normal", 12, "Pretender"}, "idle", "idle", "", 160, 320},
-    {{"Shadow", "Insane", 15, "Bimbo"}, "idle", "idle", "sfx/bimboBossReload", 160, 240},
-    {{"Shadow", "Insane", 18, "Hypocrite"}, "idle", "idle", "", 150, 300},
+    {{"Shadow", "Easy", 6, "Old Bird"}, "idle", "idle", "sfx/switchShell", 160, 230, 230},
+    {{"Old Bird", "Easy", 6, "Shadow"}, "idle", "idle", "sfx/shadowBossMove", 160, 240, 240},
+    {{"Shadow", "Easy", 9, "Two-Face"}, "", "idle", "sfx/twoFaceBossTick", 160, 430, 600},
+    {{"Shadow", "Normal", 12, "Pretender"}, "idle", "idle", "", 160, 320, 320},
+    {{"Shadow", "Insane", 15, "Bimbo"}, "idle", "idle", "sfx/bimboBossReload", 160, 240, 240},
+    {{"Shadow", "Insane", 18, "Hypocrite"}, "idle", "idle", "", 150, 300, 300},
 };
 
 INSTANTIATE_TEST_SUITE_P(SixBosses, EveryBoss, ::testing::ValuesIn(kBosses),

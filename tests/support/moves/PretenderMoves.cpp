@@ -1,9 +1,51 @@
-// Until the boss's game is built, his stand-in wins its front phase by
-// itself and asks for no move.
+// The Pretender's stopwatch, as a player stops it: a tap on the screen when
+// the boss asks for the start, and the stop pressed as the watch reads 04:58
+// and lifted on the next frame, which the watch ends on 05:00. Lost on
+// purpose, the stop comes two thirds of a second after the start.
+#include <string>
+
+#include "ScreenLook.h"
 #include "support/BossFrontMoves.h"
 
 namespace zandrel::testing {
+namespace {
 
-bool playPretenderTry(Game&, BossHands&, bool, int) { return false; }
+constexpr engine::Point kScreenMiddle{160, 240};
+constexpr int kEarlyStopFrames = 20;
+
+bool asksFor(engine::Runtime& rt, const char* message) {
+    return shows(onScreen(rt, "hitarea")) && pictureOf(rt, "bossMsg") == message;
+}
+
+std::string watch(engine::Runtime& rt) {
+    auto text = onScreen(rt, "timeDisplay").as<engine::Text>();
+    return text.exists() ? text->text() : "";
+}
+
+bool judged(engine::Runtime& rt) { return pictureOf(rt, "bossMsg").rfind("pretenderBossState", 0) == 0; }
+
+}  // namespace
+
+bool playPretenderTry(Game&, BossHands& hands, bool win, int maxFrames) {
+    engine::Runtime& rt = hands.rt;
+    int frames = 0;
+    auto waitFor = [&](auto&& seen) {
+        while (!seen()) {
+            if (frames++ >= maxFrames || !inFrontPhase(rt)) return false;
+            hands.frame();
+        }
+        return true;
+    };
+    if (!waitFor([&] { return asksFor(rt, "pretenderMsg1.png"); })) return false;
+    hands.tap(kScreenMiddle);
+    if (!waitFor([&] { return asksFor(rt, "pretenderMsg2.png"); })) return false;
+    if (win) {
+        if (!waitFor([&] { return watch(rt) == "04:58"; })) return false;
+    } else {
+        for (int i = 0; i < kEarlyStopFrames; ++i) hands.frame();
+    }
+    hands.tap(kScreenMiddle);
+    return waitFor([&] { return judged(rt); });
+}
 
 }  // namespace zandrel::testing
