@@ -74,13 +74,14 @@ TEST_P(EveryBoss, StandsIsPutBackAfterARunOutBackPhaseAndDies) {
 }
 
 // The Two-Face, who has no idle sprite, first stands on his front sprite's
-// first frame, unanimated, and comes back on its "idle".
+// first frame, unanimated, and comes back on its "idle"; the Bimbo comes
+// back blowing the kiss of her next try.
 const BossCase kBosses[] = {
     {{"Shadow", "Easy", 6, "Old Bird"}, "idle", "idle", "sfx/switchShell", 160, 230, 230},
     {{"Old Bird", "Easy", 6, "Shadow"}, "idle", "idle", "sfx/shadowBossMove", 160, 240, 240},
     {{"Shadow", "Easy", 9, "Two-Face"}, "", "idle", "sfx/twoFaceBossTick", 160, 430, 600},
     {{"Shadow", "Normal", 12, "Pretender"}, "idle", "idle", "", 160, 320, 320},
-    {{"Shadow", "Insane", 15, "Bimbo"}, "idle", "idle", "sfx/bimboBossReload", 160, 240, 240},
+    {{"Shadow", "Insane", 15, "Bimbo"}, "idle", "attack", "sfx/bimboBossReload", 160, 240, 240},
     {{"Shadow", "Insane", 18, "Hypocrite"}, "idle", "idle", "", 150, 300, 300},
 };
 

@@ -1,10 +1,13 @@
 // A boss floor in a run entered from the main menu: the stage's two clan
 // floors, then its boss's front phase won through his game, his back
-// stabbed to death, finished for points and rated on the stage's stars: the
-// Old Bird closing an easy run's second stage, and the Hypocrite, the final
-// boss, closing a hard run's last.
+// stabbed to death, finished for points and rated on the stage's stars: in
+// Shadow runs the Old Bird closing an easy run's second stage, and the
+// Hypocrite, the final boss, closing a hard run's last; in Old Bird runs the
+// Shadow closing an easy run's second stage, and the Bimbo, as final boss,
+// closing a normal run's fifth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "boss/BossController.h"
@@ -18,6 +21,7 @@ namespace {
 
 struct StageRun {
     const char* name;
+    const char* character;
     int mode;   // its button on the mode board
     int stage;  // opened by a star on the stage before
     const char* boss;
@@ -26,12 +30,20 @@ struct StageRun {
 
 void PrintTo(const StageRun& c, std::ostream* os) { *os << c.name; }
 
-class BossFightFromMenu : public WithStories<SelectTest>, public ::testing::WithParamInterface<StageRun> {};
+class BossFightFromMenu : public WithStories<SelectTest>, public ::testing::WithParamInterface<StageRun> {
+public:
+    // The run's character's stars in the run's mode.
+    static StarRecord& stars(const Constants& C, PlayerData& record, const StageRun& c) {
+        const auto names = C.charNames();
+        const auto clan = static_cast<std::size_t>(std::find(names.begin(), names.end(), c.character) - names.begin());
+        return record.STARAWARDS.of(clan, static_cast<std::size_t>(c.mode));
+    }
+};
 
 TEST_P(BossFightFromMenu, TheStagesBossIsFoughtThroughHisGameStabbedToDeathAndRated) {
     const StageRun& c = GetParam();
-    StarRecord& stars = c.mode == 0 ? record().STARAWARDS.SHADOW_EASY : record().STARAWARDS.SHADOW_HARD;
-    stars.stage(c.stage - 1) = 1;
+    if (std::string(c.character) == "Old Bird") record().STARAWARDS.SHADOW_EASY.S4 = 1;  // the Old Bird unlocked
+    stars(game().constants(), record(), c).stage(c.stage - 1) = 1;
     settleTutorials(record());
     game().loadDataController().saveData();
     game().start();
@@ -40,7 +52,11 @@ TEST_P(BossFightFromMenu, TheStagesBossIsFoughtThroughHisGameStabbedToDeathAndRa
     ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
     h.tap(160, 205);  // start
     h.advanceMs(2000);
-    ASSERT_EQ(atCentre(), "Shadow");
+    for (int i = 0; i < 7 && atCentre() != c.character; ++i) {
+        tapAt(kRightArrow);
+        h.advanceMs(600);
+    }
+    ASSERT_EQ(atCentre(), c.character);
     tapAt(kSelectBtn);
     h.tap(160, modeButtonY(c.mode));
     h.advanceMs(600);
@@ -76,8 +92,7 @@ TEST_P(BossFightFromMenu, TheStagesBossIsFoughtThroughHisGameStabbedToDeathAndRa
 
     LoadDataController saved(game());
     saved.loadDataFile();
-    const StarRecord& rated = c.mode == 0 ? saved.data().STARAWARDS.SHADOW_EASY : saved.data().STARAWARDS.SHADOW_HARD;
-    EXPECT_GE(rated.stage(c.stage), 1) << "the stage is rated";
+    EXPECT_GE(stars(game().constants(), saved.data(), c).stage(c.stage), 1) << "the stage is rated";
     ASSERT_TRUE(pressBoardButton(h)) << "no star board";
     if (bossFloor < run().returnTotalLvls()) {
         ASSERT_TRUE(h.runUntil([&] { return run().returnRoundCount() == bossFloor + 1; }, 30 * 3));
@@ -87,8 +102,10 @@ TEST_P(BossFightFromMenu, TheStagesBossIsFoughtThroughHisGameStabbedToDeathAndRa
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, BossFightFromMenu,
-    ::testing::Values(StageRun{"OldBirdEasy", 0, 2, "Old Bird", "hud/bossHUD/textBossStage.png"},
-                      StageRun{"HypocriteHard", 2, 6, "Hypocrite", "hud/bossHUD/textFinalBoss.png"}),
+    ::testing::Values(StageRun{"OldBirdEasy", "Shadow", 0, 2, "Old Bird", "hud/bossHUD/textBossStage.png"},
+                      StageRun{"HypocriteHard", "Shadow", 2, 6, "Hypocrite", "hud/bossHUD/textFinalBoss.png"},
+                      StageRun{"ShadowEasy", "Old Bird", 0, 2, "Shadow", "hud/bossHUD/textBossStage.png"},
+                      StageRun{"BimboNormal", "Old Bird", 1, 5, "Bimbo", "hud/bossHUD/textFinalBoss.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,14 @@
 // A boss fight played with the mouse in the desktop host: from the menu into
 // a stage, through its two clan floors to its boss, whose game is won by
 // clicks, whose back is clicked to the finish and clicked again for points;
-// his death hands the floor to the stage's rating, every frame drawn. The
-// Old Bird closes an easy run's second stage and floor 7's lift follows; the
-// Hypocrite, as final boss, closes a hard run's last stage.
+// his death hands the floor to the stage's rating, every frame drawn. In
+// Shadow runs the Old Bird closes an easy run's second stage and floor 7's
+// lift follows, and the Hypocrite, as final boss, closes a hard run's last
+// stage; in Old Bird runs the Shadow closes an easy run's second stage, and
+// the Bimbo, as final boss, a normal run's fifth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "DesktopGameFixture.h"
@@ -22,6 +25,7 @@ namespace {
 
 struct StageRun {
     const char* name;
+    const char* character;
     int mode;   // its button on the mode board, from the top
     int stage;  // opened by a star on the stage before
     const char* boss;
@@ -32,8 +36,11 @@ void PrintTo(const StageRun& c, std::ostream* os) { *os << c.name; }
 class DesktopBoss : public test::DesktopGame, public ::testing::WithParamInterface<StageRun> {
 protected:
     DesktopBoss() : DesktopGame("desktop-boss") {}
+    // The run's character's stars in the run's mode.
     zandrel::StarRecord& stars(zandrel::PlayerData& record) {
-        return GetParam().mode == 0 ? record.STARAWARDS.SHADOW_EASY : record.STARAWARDS.SHADOW_HARD;
+        const auto names = game_->constants().charNames();
+        const auto clan = std::find(names.begin(), names.end(), GetParam().character) - names.begin();
+        return record.STARAWARDS.of(static_cast<std::size_t>(clan), static_cast<std::size_t>(GetParam().mode));
     }
     // The stage before beaten, so the stage is open; past the first plaque
     // and with the tutorials and cards seen, so nothing stands between the
@@ -42,6 +49,7 @@ protected:
         zandrel::LoadDataController& data = game_->loadDataController();
         data.loadDataFile();
         zandrel::PlayerData& record = data.data();
+        if (std::string(GetParam().character) == "Old Bird") record.STARAWARDS.SHADOW_EASY.S4 = 1;  // unlocked
         stars(record).stage(GetParam().stage - 1) = 1;
         record.KILLTROPHY = 5;
         record.FLAGTUT = 3;
@@ -57,7 +65,12 @@ TEST_P(DesktopBoss, TheStagesBossIsBeatenByClicksInHisGameAndOnHisBackAndRated) 
     const StageRun& c = GetParam();
     clickStartToCharacterSelect();
     if (HasFatalFailure()) return;
-    click({160, 425});  // Shadow, at the front of the ring
+    // The ring turns the Old Bird in from the Shadow's right.
+    if (std::string(c.character) == "Old Bird") {
+        click({302, 145});
+        frames(18);
+    }
+    click({160, 425});  // select the character at the front of the ring
     click({160, 155.0 + 55 * c.mode});
     frames(18);
     click({277, 102.0 + 55 * (c.stage - 1)});
@@ -97,8 +110,10 @@ TEST_P(DesktopBoss, TheStagesBossIsBeatenByClicksInHisGameAndOnHisBackAndRated) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DesktopBoss,
-                         ::testing::Values(StageRun{"OldBirdEasy", 0, 2, "Old Bird"},
-                                           StageRun{"HypocriteHard", 2, 6, "Hypocrite"}),
+                         ::testing::Values(StageRun{"OldBirdEasy", "Shadow", 0, 2, "Old Bird"},
+                                           StageRun{"HypocriteHard", "Shadow", 2, 6, "Hypocrite"},
+                                           StageRun{"ShadowEasy", "Old Bird", 0, 2, "Shadow"},
+                                           StageRun{"BimboNormal", "Old Bird", 1, 5, "Bimbo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
