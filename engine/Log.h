@@ -13,6 +13,8 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;
     void setEcho(bool echo) { echo_ = echo; }
+    // Forgets the lines kept so far, for a long headless run.
+    void clear() { lines_.clear(); }
 
 private:
     std::vector<std::string> lines_;

@@ -98,6 +98,7 @@ public:
     // a count of an owner never made says nothing, so tests must not ask it.
     void noteOwner(const std::string& owner) { owners_.insert(owner); }
     bool knownOwner(const std::string& owner) const { return owners_.count(owner) != 0; }
+    const std::set<std::string>& owners() const { return owners_; }
 
 private:
     struct Input {

@@ -48,6 +48,16 @@ bool Touch::has(Handle<DisplayObject> obj, ListenKind kind) const {
     return false;
 }
 
+std::vector<Handle<DisplayObject>> Touch::listening() const {
+    std::vector<Handle<DisplayObject>> found;
+    for (const Listener& l : listeners_) {
+        if (!l.alive) continue;
+        const Handle<DisplayObject> h(&display_, l.obj);
+        if (std::find(found.begin(), found.end(), h) == found.end()) found.push_back(h);
+    }
+    return found;
+}
+
 void Touch::addScreen(const std::string& owner, const std::string& name, ScreenTouchHandler fn) {
     for (const ScreenListener& l : screen_)
         if (l.alive && l.owner == owner && l.name == name) return;

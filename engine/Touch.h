@@ -46,6 +46,8 @@ public:
     void addTap(Handle<DisplayObject> obj, const std::string& owner, const std::string& name, TapHandler fn);
     void remove(Handle<DisplayObject> obj, ListenKind kind, const std::string& owner, const std::string& name);
     bool has(Handle<DisplayObject> obj, ListenKind kind) const;
+    // Every object with a touch or tap listener, each once, in attach order.
+    std::vector<Handle<DisplayObject>> listening() const;
     void addScreen(const std::string& owner, const std::string& name, ScreenTouchHandler fn);
     void removeScreen(const std::string& owner, const std::string& name);
 

@@ -308,6 +308,8 @@ void GameController::resetAllGameVars() {
     // A clan intro cut short goes with its figure, and its close with it.
     game_.spriteGameUIController().removeCharSpriteSheet();
     detachPauseBoard();
+    // A won run comes back by its ending, where no loss or Home detached them.
+    detachAppEvents();
     game_.killsController().stopKillsCheck();
     roundCount_ = 0;
     mode_.clear();

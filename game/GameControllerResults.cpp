@@ -104,9 +104,9 @@ void GameController::calScores(bool) {
     const bool cheat = game_.cheatController().returnCheatState().value_or(false);
     const long long score = game_.rankController().returnHighscoreEarned();
     game_.gameUIController().setPrevHighscore(record.HIGHSCORE);
-    if (record.HIGHSCORE < score && !cheat) record.HIGHSCORE = score;
-    record.STABS += kills.returnStabCount();
-    record.MISSES += kills.returnMissCount();
+    if (record.HIGHSCORE < score && !cheat) record.HIGHSCORE = std::min<long long>(score, save_format::kWholeLimit);
+    addToCount(record.STABS, kills.returnStabCount());
+    addToCount(record.MISSES, kills.returnMissCount());
     kills.resetStabCount(true);
     kills.resetMissCount();
     game_.loadDataController().saveData();

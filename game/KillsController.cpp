@@ -147,7 +147,7 @@ void KillsController::checkSpecialKilled(std::string_view kind) {
     const auto entry = clanKillEntry(kind);
     if (!entry) return;
     std::int64_t& total = game_.loadDataController().data().CLANKILLS.at(entry->clan);
-    ++total;
+    addToCount(total, 1);
     scope_.log().line(std::string(entry->consoleName) + ": " + std::to_string(total));
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when some are missing.
-# Says plainly which could not be installed.
+# Says plainly which could not be installed. With --fuzz it also installs
+# clang and its libFuzzer runtime, which only scripts/fuzz.sh needs.
 set -u
 packages=(
   build-essential cmake g++ pkg-config
@@ -8,6 +9,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   zlib1g-dev fonts-dejavu-core xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

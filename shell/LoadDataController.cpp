@@ -1,7 +1,5 @@
 #include "shell/LoadDataController.h"
 
-#include <algorithm>
-
 #include "engine/Files.h"
 #include "shell/Game.h"
 #include "shell/PlayerDataLines.h"
@@ -27,33 +25,38 @@ void LoadDataController::loadDataFile() {
     const engine::ReadResult file = files.readLines(kFileName);
     PLAYER.DATA = setDefaultData();
     loaded_ = true;
-    PlayerData& record = *PLAYER.DATA;
 
     switch (file.status) {
-        case engine::ReadStatus::Ok: {
-            // Line 14 and every later line are read as the last star line.
-            int counter = 1;
-            for (const std::string& line : file.lines) {
-                readDataLine(record, counter, line, maxVolume());
-                counter = std::min(counter + 1, kDataLineCount);
-            }
-            // The first character is always playable: character select opens on it.
-            record.CHARLOCKSTATE.SHADOW = 1;
+        case engine::ReadStatus::Ok:
+            PLAYER.DATA = readDataFile(file.lines, maxVolume());
             break;
-        }
         case engine::ReadStatus::Missing:
-            write(record);
+            write(*PLAYER.DATA);
             break;
-        case engine::ReadStatus::Unreadable:
+        case engine::ReadStatus::Unreadable: {
             // Keep what may be the player's progress; the next save starts afresh.
-            if (files.rename(kFileName, kSetAsideName)) {
-                game_.rt().log().line("loadData: unreadable data.txt set aside as data.txt.bad");
+            const std::optional<std::string> aside = freeSetAsideName();
+            if (aside && files.rename(kFileName, *aside)) {
+                game_.rt().log().line("loadData: unreadable data.txt set aside as " + *aside);
             } else {
                 savesBlocked_ = true;
                 game_.rt().log().line("loadData: unreadable data.txt kept; no saves in this run");
             }
             break;
+        }
     }
+}
+
+// An earlier start may have set a file aside already: each one keeps its
+// own name, "data.txt.bad", then "data.txt.bad.1", "data.txt.bad.2", ...
+std::optional<std::string> LoadDataController::freeSetAsideName() const {
+    const engine::Files& files = game_.rt().files();
+    if (!files.exists(kSetAsideName)) return kSetAsideName;
+    for (int n = 1; n <= kMaxSetAsides; ++n) {
+        std::string name = std::string(kSetAsideName) + "." + std::to_string(n);
+        if (!files.exists(name)) return name;
+    }
+    return std::nullopt;
 }
 
 bool LoadDataController::saveData() {

@@ -2,8 +2,9 @@
 // The player record and its file "data.txt" in the documents directory.
 // Saves are atomic (a temporary renamed over the file), so a failed or
 // interrupted save keeps the last good file. A file that exists but cannot
-// be read is never replaced: it is set aside as "data.txt.bad", and if even
-// that fails, nothing in this run writes "data.txt".
+// be read is never replaced: it is set aside under the first free name of
+// "data.txt.bad", "data.txt.bad.1", ..., and if even that fails, nothing in
+// this run writes "data.txt".
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class LoadDataController {
 public:
     static constexpr const char* kFileName = "data.txt";
     static constexpr const char* kSetAsideName = "data.txt.bad";
+    // Set-aside files beyond the first; with all of them taken the file stays.
+    static constexpr int kMaxSetAsides = 999;
 
     struct Player {
         std::optional<PlayerData> DATA;  // set by loadDataFile
@@ -45,6 +48,7 @@ public:
 
 private:
     double maxVolume() const;
+    std::optional<std::string> freeSetAsideName() const;
     bool write(const PlayerData& data);
 
     Game& game_;

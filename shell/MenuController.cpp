@@ -41,7 +41,7 @@ void MenuController::splashScreen() {
     display.createBlackBorders();
     LoadDataController& data = game_.loadDataController();
     data.loadDataFile();
-    data.PLAYER.DATA->APP_OPENED += 1;
+    addToCount(data.PLAYER.DATA->APP_OPENED, 1);
     data.saveData();
     game_.rt().analytics().init(game_.rt().settings().get(kAnalyticsKeySetting));
 

@@ -9,7 +9,19 @@
 #include <string>
 #include <string_view>
 
+#include "shell/SaveFileFormat.h"
+
 namespace zandrel {
+
+// Adds to one of the record's counts (stabs, misses, openings, clan kills).
+// The file holds at most save_format::kWholeLimit, so a count stops there in
+// memory too: otherwise the record would run ahead of what a reload gives,
+// and an opening count one past the limit would look new at every start.
+inline void addToCount(std::int64_t& count, std::int64_t amount) {
+    constexpr std::int64_t limit = save_format::kWholeLimit;
+    if (amount <= 0) return;
+    count = count >= limit - amount ? limit : count + amount;
+}
 
 // Record keys of the clans, in clan order (the order of CHAR_NAME1..7).
 inline constexpr std::array<std::string_view, 7> kClanKeys{"OLDBIRD", "SHADOW",    "TWOFACE", "PRETENDER",

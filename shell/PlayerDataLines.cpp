@@ -39,18 +39,21 @@ std::vector<std::string> clanFields(const ClanRecord& record) {
 std::string joined(const std::vector<std::string>& fields) { return fmt::joinFields(fields); }
 
 // A line feed or carriage return inside the title would split its line, and
-// a line longer than the reader takes would lose the trophies beside it.
-std::string titleForFile(const std::string& title) {
+// a line longer than the reader takes would lose the trophies beside it. A
+// loaded title is held in this form too, so that it reads back as it was.
+std::string titleForFile(std::string_view title) {
     constexpr std::size_t kMaxTitleLength = 1024;
-    std::string text = title.substr(0, kMaxTitleLength);
+    std::string text(title.substr(0, kMaxTitleLength));
     std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
+// A loaded volume is held at the precision the file is written with, so
+// that the record reads back as it was loaded.
 void readVolumes(PlayerData& data, std::string_view line, double maxVolume) {
     if (const auto v = fmt::matchDecimalNumbers(line, 2)) {
-        data.MUSIC_VOL = clampedVolume((*v)[0], maxVolume);
-        data.SOUND_VOL = clampedVolume((*v)[1], maxVolume);
+        data.MUSIC_VOL = fmt::asWritten(clampedVolume((*v)[0], maxVolume));
+        data.SOUND_VOL = fmt::asWritten(clampedVolume((*v)[1], maxVolume));
     }
 }
 
@@ -90,7 +93,7 @@ void readTrophies(PlayerData& data, std::string_view line) {
     const auto m = fmt::matchTitledNumbers(line, 12);
     if (!m) return;
     const auto& v = m->numbers;
-    data.TITLE = m->title;
+    data.TITLE = titleForFile(m->title);
     take(data.KILLTROPHY, v[0], 0, 5);
     takeClans(data.CLANKILLTROPHY, v, 1, 3);
     take(data.BOSSKILLTROPHY, v[8], 0, kAnyWhole);
@@ -150,6 +153,18 @@ void readStarLine(PlayerData& data, std::size_t clan, std::string_view line) {
     std::size_t i = 0;
     for (std::size_t mode = 0; mode < kModeKeys.size(); ++mode)
         for (int s = 1; s <= kModeStages[mode]; ++s) take(data.STARAWARDS.of(clan, mode).stage(s), (*v)[i++], 0, 3);
+}
+
+PlayerData readDataFile(const std::vector<std::string>& lines, double maxVolume) {
+    PlayerData record = defaultPlayerData(maxVolume);
+    int counter = 1;
+    for (const std::string& line : lines) {
+        readDataLine(record, counter, line, maxVolume);
+        counter = std::min(counter + 1, kDataLineCount);
+    }
+    // Character select opens on the first character, so it is always playable.
+    record.CHARLOCKSTATE.SHADOW = 1;
+    return record;
 }
 
 void readDataLine(PlayerData& data, int counter, std::string_view line, double maxVolume) {

@@ -25,6 +25,11 @@ std::vector<std::string> writeDataLines(const PlayerData& data);
 // The whole file: all 14 lines, each ended by a line feed.
 std::string dataFileText(const PlayerData& data, double maxVolume);
 
+// The record a file of these lines holds: the defaults, each line read over
+// them in turn (line 14 and every later line as the last star line), and the
+// first character playable whatever the file says.
+PlayerData readDataFile(const std::vector<std::string>& lines, double maxVolume);
+
 // Reads one line by its line counter (1 to 14); volumes are clamped to
 // 0..maxVolume.
 void readDataLine(PlayerData& data, int counter, std::string_view line, double maxVolume);

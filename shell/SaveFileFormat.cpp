@@ -137,6 +137,14 @@ std::string decimalText(double value) {
     return negative ? "-" + text : text;
 }
 
+double asWritten(double value) {
+    const std::string text = decimalText(value);
+    double read = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    std::from_chars(text.data() + (negative ? 1 : 0), text.data() + text.size(), read);
+    return negative ? -read : read;
+}
+
 std::string joinFields(std::span<const std::string> fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {

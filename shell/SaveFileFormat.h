@@ -38,6 +38,8 @@ std::string wholeText(std::int64_t value);
 // Fixed notation with at most 14 significant digits and no trailing zeros;
 // never an exponent. Whole values are plain digits; a non-finite value is "0".
 std::string decimalText(double value);
+// The value that decimalText(value) reads back as.
+double asWritten(double value);
 
 std::string joinFields(std::span<const std::string> fields);
 

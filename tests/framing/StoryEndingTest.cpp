@@ -136,6 +136,8 @@ TEST_P(EndingWayBack, TwoTouchesLeadFromThePictureThroughTheMessageTheWholeWayBa
     EXPECT_TRUE(run().returnGameMode().empty());
     EXPECT_EQ(run().returnRoundCount(), 0);
     EXPECT_EQ(streamsHeld("music/gameWin"), 0) << "the jingle went on the way back";
+    const engine::LiveCounts driver = h.live("GameController");
+    EXPECT_EQ(driver.total(), 0) << "the run driver keeps " << driver.appListeners << " application listeners";
 
     // The next run's first floor is the office's.
     prepare();

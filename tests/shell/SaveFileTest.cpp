@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/Files.h"
+#include "engine/System.h"
+#include "framing/CharacterController.h"
+#include "game/GameController.h"
+#include "game/KillsController.h"
 #include "shell/LoadDataController.h"
+#include "shell/MenuController.h"
 #include "shell/PlayerData.h"
 #include "shell/PlayerDataLines.h"
 #include "shell/SaveFileFormat.h"
+#include "support/GameHarness.h"
+#include "support/StoryTaps.h"
+#include "support/TutorialPlayer.h"
 
 namespace fs = std::filesystem;
 namespace fmt = zandrel::save_format;
@@ -486,6 +493,116 @@ TEST_F(SaveFile, AnUnreadableFileIsNeverOverwritten) {
             EXPECT_EQ(splitAtLineFeeds(bytesOf(file))[1], "0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0");
         }
     }
+}
+
+// A count loaded at the largest number the file holds stays there when the
+// game adds to it, so the record in memory is always what a reload gives;
+// an opening count that ran past it would ask for a rating at every start.
+TEST_F(SaveFile, CountsStopAtTheFilesLimitInMemoryToo) {
+    constexpr std::int64_t kLimit = fmt::kWholeLimit;
+    struct Case {
+        const char* name;
+        std::function<std::int64_t&(PlayerData&)> count;
+        bool inARun;  // grown by a floor's stabs and misses, settled by Home
+    } cases[] = {
+        {"openings", [](PlayerData& d) -> std::int64_t& { return d.APP_OPENED; }, false},
+        {"stabs", [](PlayerData& d) -> std::int64_t& { return d.STABS; }, true},
+        {"misses", [](PlayerData& d) -> std::int64_t& { return d.MISSES; }, true},
+        {"clan kills", [](PlayerData& d) -> std::int64_t& { return d.CLANKILLS.OLDBIRD; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zandrel::testing::GameHarness fresh;
+        PlayerData start = sampleRecord();
+        zandrel::testing::settleTutorials(start);
+        start.APP_REVIEWED = 0;
+        start.KILLTROPHY = 5;  // no plaque or trophy pop-up takes the floor
+        start.CLANKILLTROPHY.OLDBIRD = 3;
+        c.count(start) = kLimit;
+        std::ofstream(fresh.documents() / "data.txt", std::ios::binary) << fileOf(linesOf(start));
+
+        zandrel::Game& game = fresh.game();
+        PlayerData& record = game.loadDataController().data();
+        zandrel::MenuController& menu = game.menuController();
+        const auto atMenu = [&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); };
+        game.start();
+        ASSERT_TRUE(fresh.runUntil(atMenu, 400));
+        if (c.inARun) {
+            zandrel::GameController& run = game.gameController();
+            game.characterController().characterScreen();
+            run.setupGameDifficulty("Easy");
+            run.setupGameScreen();
+            run.startGameScreen(1);
+            ASSERT_TRUE(fresh.runUntil(
+                [&] {
+                    if (zandrel::testing::storyPictureListens(fresh)) fresh.tap(160, 240);
+                    return run.floorHold().running();
+                },
+                30 * 20));
+            zandrel::KillsController& kills = game.killsController();
+            for (int i = 0; i < 3; ++i) {
+                kills.addStabCount();
+                kills.addMissCount();
+                kills.checkSpecialKilled("oldBirds");
+            }
+            fresh.tap(298, 25);  // pause
+            ASSERT_TRUE(fresh.runUntil([&] { return run.returnPauseBoard().has_value(); }, 60));
+            fresh.advanceMs(1500);
+            fresh.tap(56, 416);  // home settles the run
+            ASSERT_TRUE(fresh.runUntil(atMenu, 30 * 10));
+        }
+        EXPECT_EQ(c.count(record), kLimit);
+        zandrel::Game later(fresh.rt());
+        later.loadDataController().loadDataFile();
+        EXPECT_EQ(linesOf(later.loadDataController().data()), linesOf(record)) << "memory and file agree";
+        EXPECT_TRUE(fresh.rt().system().alertHistory().empty()) << "no rating prompt";
+    }
+}
+
+// Each start that finds "data.txt" unreadable sets it aside under a name of
+// its own, so a second bad start never loses the first copy.
+TEST_F(SaveFile, ASetAsideFileIsNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> earlier;  // set-aside files already there
+        const char* next;                  // where this start puts data.txt
+    } cases[] = {
+        {"the first set-aside", {}, "data.txt.bad"},
+        {"a second one", {"data.txt.bad"}, "data.txt.bad.1"},
+        {"a third one", {"data.txt.bad", "data.txt.bad.1"}, "data.txt.bad.2"},
+        {"a gap is filled", {"data.txt.bad", "data.txt.bad.2"}, "data.txt.bad.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zandrel::testing::GameHarness fresh;
+        const fs::path docs = fresh.documents();
+        for (const std::string& name : c.earlier) std::ofstream(docs / name, std::ios::binary) << "copy of " << name;
+        const std::string precious = fileOf(linesOf(sampleRecord()));
+        std::ofstream(docs / "data.txt", std::ios::binary) << precious;
+        fresh.rt().files().setFailure("data.txt", engine::Files::Op::Read, true);
+
+        LoadDataController& s = fresh.game().loadDataController();
+        s.loadDataFile();
+        EXPECT_FALSE(s.savesBlocked());
+        EXPECT_EQ(bytesOf(docs / c.next), precious);
+        for (const std::string& name : c.earlier) EXPECT_EQ(bytesOf(docs / name), "copy of " + name);
+        EXPECT_TRUE(s.saveData());
+        EXPECT_EQ(bytesOf(docs / "data.txt"), fileOf(linesOf(s.data())));
+    }
+
+    // With every name taken the file stays where it is and nothing is saved.
+    zandrel::testing::GameHarness full;
+    std::ofstream(full.documents() / "data.txt.bad") << "first";
+    for (int n = 1; n <= LoadDataController::kMaxSetAsides; ++n)
+        std::ofstream(full.documents() / ("data.txt.bad." + std::to_string(n))) << n;
+    std::ofstream(full.documents() / "data.txt") << "precious";
+    full.rt().files().setFailure("data.txt", engine::Files::Op::Read, true);
+    LoadDataController& s = full.game().loadDataController();
+    s.loadDataFile();
+    EXPECT_TRUE(s.savesBlocked());
+    EXPECT_FALSE(s.saveData());
+    EXPECT_EQ(bytesOf(full.documents() / "data.txt"), "precious");
+    EXPECT_EQ(bytesOf(full.documents() / "data.txt.bad.1"), "1");
 }
 
 TEST_F(SaveFile, NothingIsSavedBeforeTheFileIsLoaded) {
