@@ -54,7 +54,7 @@ protected:
     CharacterController& select() { return game().characterController(); }
     GameController& run() { return game().gameController(); }
 
-    // Until the started game's main menu is built and has settled.
+    // Waits for the started game's main menu to be built and settled.
     void untilMenuSettled() {
         auto& menu = game().menuController();
         ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));

@@ -112,7 +112,7 @@ protected:
         record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         data.saveData();
     }
-    // Until the main menu is built and has settled.
+    // Waits for the main menu to be built and settled.
     void untilMenuSettled() {
         zandrel::MenuController& menu = game_->menuController();
         ASSERT_TRUE(framesUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
