@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
-#include "boss/BossController.h"
 #include "engine/Files.h"
 #include "engine/Geometry.h"
+#include "framing/StoryController.h"
 #include "game/EnemyController.h"
 #include "game/FloorHold.h"
 #include "game/GameController.h"
@@ -14,6 +13,9 @@
 #include "shell/AchievementsController.h"
 #include "shell/DisplayController.h"
 #include "shell/MenuController.h"
+#include "support/BossFightPlayer.h"
+#include "support/LevelEndBoards.h"
+#include "support/StoryTaps.h"
 
 namespace zandrel::bench {
 
@@ -33,7 +35,8 @@ std::string describe(const FrameSample& s) {
     return out;
 }
 
-GameBot::GameBot(std::uint64_t seed) : h_(10000, seed), game_(std::make_unique<Game>(h_.rt())) {
+GameBot::GameBot(std::uint64_t seed)
+    : h_(*this, seed), game_(std::make_unique<Game>(h_.rt())), tutorials_(h_, *game_) {
     h_.rt().files().setDeferredCommits(true);
 }
 
@@ -41,11 +44,13 @@ GameBot::~GameBot() { game_.reset(); }
 
 double GameBot::gameMs() const { return static_cast<double>(samples_.size()) * 1000.0 / 30; }
 
-void GameBot::frame() {
+void GameBot::TimedHarness::stepFrame() {
     const Clock::time_point t0 = Clock::now();
-    h_.rt().advanceFrame();
-    const double ms = msSince(t0);
+    engine::Harness::stepFrame();
+    bot_.noteFrame(msSince(t0));
+}
 
+void GameBot::noteFrame(double ms) {
     engine::Files& files = h_.rt().files();
     if (files.pendingCommits() > 0) {
         const Clock::time_point c0 = Clock::now();
@@ -63,32 +68,13 @@ void GameBot::frame() {
     samples_.push_back(s);
 }
 
-bool GameBot::until(const std::function<bool()>& pred, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (pred()) return true;
-        frame();
-    }
-    return pred();
-}
+void GameBot::frame() { h_.advanceFrames(1); }
 
-void GameBot::tap(double x, double y) {
-    h_.touch("began", x, y);
-    frame();
-    h_.touch("ended", x, y);
-    frame();
-}
+bool GameBot::until(const std::function<bool()>& pred, int maxFrames) { return h_.runUntil(pred, maxFrames); }
 
-void GameBot::swipe(double x0, double y0, double x1, double y1, int steps) {
-    h_.touch("began", x0, y0);
-    frame();
-    for (int i = 1; i <= steps; ++i) {
-        const double f = static_cast<double>(i) / steps;
-        h_.touch("moved", x0 + (x1 - x0) * f, y0 + (y1 - y0) * f);
-        frame();
-    }
-    h_.touch("ended", x1, y1);
-    frame();
-}
+void GameBot::tap(double x, double y) { h_.tap(x, y); }
+
+void GameBot::swipe(double x0, double y0, double x1, double y1, int steps) { h_.swipe(x0, y0, x1, y1, steps); }
 
 bool GameBot::atMenu() {
     const MenuController& menu = game_->menuController();
@@ -106,7 +92,10 @@ bool GameBot::enterRun(int mode) {
     for (int i = 0; i < 18; ++i) frame();
     tap(277, 102);  // the first stage
     const GameController& run = game_->gameController();
-    return run.returnRoundCount() == 1 && until([&] { return run.floorHold().running(); }, 30 * 30);
+    // The opening story and the first tutorial come before the floor is played.
+    if (run.returnRoundCount() == 1 && tutorials_.playUntil([&] { return run.floorHold().running(); }, 30)) return true;
+    trouble_ = "the first floor never got under way from the menu";
+    return false;
 }
 
 int GameBot::busySlots() const {
@@ -126,31 +115,43 @@ bool GameBot::leaveOverlay() {
         tap(160, 215);
         return true;
     }
-    const auto next = h_.find("boardNextBtn");
-    if (next.exists()) {
-        const engine::Bounds b = next->contentBounds();
-        if (std::abs((b.yMin + b.yMax) / 2 - 416) > 1e-6) return false;
-        tap((b.xMin + b.xMax) / 2, 416);
-        return true;
-    }
+    if (h_.find("boardNextBtn").exists()) return testing::tapBoardButtonAtRest(h_);
     const auto gameOver = h_.find("gameOverScreen");
-    if (gameOver.exists() && gameOver->y == 0 && game_->gameController().returnRoundCount() == 0) {
+    if (testing::gameOverShown(h_) && gameOver->y == 0 && game_->gameController().returnRoundCount() == 0) {
         tap(160, 240);
         return true;
     }
     return false;
 }
 
+// The opening and ending pictures are tapped on once they listen; a
+// tutorial or card is played through by the tests' tutorial player.
+bool GameBot::passStoryOrTutorial() {
+    if (const std::string tutorial = tutorials_.showing(); !tutorial.empty()) {
+        if (!tutorials_.playThrough()) trouble_ = "the " + tutorial + " never handed back";
+        return true;
+    }
+    if (!testing::storyPictureListens(h_)) return false;
+    const auto& screen = game_->storyController().returnStoryScreen();
+    if (screen && screen->story.exists() && screen->story->path.find("storyEnding") != std::string::npos)
+        sawEnding_ = true;
+    tap(160, 240);
+    return true;
+}
+
 void GameBot::move() {
-    if (!game_->gameController().floorHold().running()) {
+    if (passStoryOrTutorial()) return;
+    GameController& run = game_->gameController();
+    if (!run.floorHold().running()) {
         if (!leaveOverlay()) frame();
         return;
     }
-    // A boss fight: a stab, or a tap for points, on his risen back.
-    const std::string& fight = game_->bossController().returnBossState();
-    if (fight == "bossBackFace" || fight == "bossStun") {
-        const auto back = h_.find("bossBackSprite");
-        if (back.exists() && back->y <= 330) return tap(back->x, back->y);
+    // A boss fight, front phase and back, as the tests' fight player wins it.
+    if (!run.returnBossType().empty() && bossFought_ != run.returnRoundCount()) {
+        bossFought_ = run.returnRoundCount();
+        if (!testing::BossFightPlayer(h_, *game_).win())
+            trouble_ = "floor " + std::to_string(bossFought_) + "'s boss " + run.returnBossType() + " stood";
+        return;
     }
     EnemyController& board = game_->enemyController();
     for (int n = 1; n <= board.returnTotalSpawnPts(); ++n) {

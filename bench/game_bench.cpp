@@ -3,8 +3,8 @@
 // - a busy floor: the bonus floor, entered from the menu and reached and
 //   played by the bot; its frames with all ten enemy slots busy;
 // - the bot's whole run of the first mode, every floor of it, from the menu
-//   back to the menu: game time over wall time, and the worst frame with the
-//   part of the game it fell in.
+//   through the ending back to the menu: game time over wall time, and the
+//   worst frame with the part of the game it fell in.
 // Each run is replayed identically a few times and every frame keeps its
 // fastest time, since other work on the machine only ever adds time.
 #include <algorithm>
@@ -29,6 +29,9 @@ constexpr int kReplays = 5;
 constexpr int kFloorSeeds = 12;
 constexpr int kBonusFloor = 3;
 constexpr int kMaxRunFrames = 30 * 60 * 30;  // half an hour of game time
+
+// Why the bot's run stopped short, as the end of a sentence.
+std::string because(const GameBot& bot) { return bot.trouble().empty() ? "" : " (" + bot.trouble() + ")"; }
 
 double share(double ms) { return 100 * ms / kFrameMs; }
 
@@ -60,11 +63,13 @@ bool playUntil(GameBot& bot, const std::function<bool()>& pred) {
 }
 
 // The bonus floor of one seed, played by the bot: its frames, marked by
-// where they fell, and whether the floor was reached and played out.
-std::vector<FrameSample> bonusFloor(std::uint64_t seed, bool& ok) {
+// where they fell, and whether the floor was reached and played out (and
+// why not).
+std::vector<FrameSample> bonusFloor(std::uint64_t seed, bool& ok, std::string& why) {
     GameBot bot(seed);
     ok = bot.enterRun(0) && playUntil(bot, [&] { return floorIs(bot, kBonusFloor, FloorHold::Phase::Playing); }) &&
          playUntil(bot, [&] { return !floorIs(bot, kBonusFloor, FloorHold::Phase::Playing); });
+    why = because(bot);
     return bot.samples();
 }
 
@@ -74,10 +79,11 @@ int busyFloor() {
         std::vector<std::vector<FrameSample>> replays;
         for (int r = 0; r < kReplays; ++r) {
             bool ok = false;
-            replays.push_back(bonusFloor(static_cast<std::uint64_t>(seed), ok));
+            std::string why;
+            replays.push_back(bonusFloor(static_cast<std::uint64_t>(seed), ok, why));
             if (!ok) {
-                std::printf("busy floor: seed %d never played the bonus floor out; it stopped at %s\n", seed,
-                            describe(replays.back().back()).c_str());
+                std::printf("busy floor: seed %d never played the bonus floor out; it stopped at %s%s\n", seed,
+                            describe(replays.back().back()).c_str(), why.c_str());
                 return 1;
             }
         }
@@ -114,8 +120,15 @@ int wholeRun() {
         });
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!ok) {
-            std::printf("whole run: the bot never got back to the menu; it stopped at %s\n",
-                        describe(bot.samples().back()).c_str());
+            std::printf("whole run: the bot never got back to the menu; it stopped at %s%s\n",
+                        describe(bot.samples().back()).c_str(), because(bot).c_str());
+            return 1;
+        }
+        if (!bot.sawEnding()) {
+            const auto last = std::find_if(bot.samples().rbegin(), bot.samples().rend(),
+                                           [](const FrameSample& s) { return s.floor > 0; });
+            std::printf("whole run: the run was lost, back at the menu without its ending; its last floor was %s%s\n",
+                        last == bot.samples().rend() ? "none" : describe(*last).c_str(), because(bot).c_str());
             return 1;
         }
         wall = r == 0 ? ms : std::min(wall, ms);

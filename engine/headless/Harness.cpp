@@ -45,19 +45,21 @@ LiveCounts Harness::live(const std::string& owner) {
 
 const std::vector<std::string>& Harness::analyticsEvents() const { return analytics_->events(); }
 
+void Harness::stepFrame() { rt_->advanceFrame(); }
+
 void Harness::advanceFrames(int n) {
-    for (int i = 0; i < n; ++i) rt_->advanceFrame();
+    for (int i = 0; i < n; ++i) stepFrame();
 }
 
 void Harness::advanceMs(double ms) {
     const Ticks target = rt_->nowTicks() + msToTicks(ms);
-    while (rt_->nowTicks() < target) rt_->advanceFrame();
+    while (rt_->nowTicks() < target) stepFrame();
 }
 
 bool Harness::runUntil(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (pred()) return true;
-        rt_->advanceFrame();
+        stepFrame();
     }
     return pred();
 }

@@ -55,6 +55,11 @@ public:
     // Analytics events, kept in memory instead of the documents directory.
     const std::vector<std::string>& analyticsEvents() const;
 
+protected:
+    // Every frame the harness plays, by any of the calls above, is this one
+    // call, so that a harness of its own (the benchmarks') sees each frame.
+    virtual void stepFrame();
+
 private:
     std::filesystem::path documents_;
     std::unique_ptr<Runtime> rt_;
