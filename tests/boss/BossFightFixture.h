@@ -98,6 +98,17 @@ public:
         return h.runUntil([&] { return game().hudController().returnGamePausable(); }, 30 * 3);
     }
 
+    // After a loss: for ms of the clock, what picture() reads stays as it
+    // was and sounds() counts no new sound.
+    template <class Picture>
+    void expectStillAndSilent(const Picture& picture, const std::function<int()>& sounds, double ms = 10000) {
+        const auto stood = picture();
+        const int heard = sounds();
+        h.advanceMs(ms);
+        EXPECT_EQ(picture(), stood);
+        EXPECT_EQ(sounds(), heard);
+    }
+
     // Everything the fight and the boss's module hold.
     int fightLive() { return h.live("BossController").total() + h.live("BossOldBirdController").total(); }
 
