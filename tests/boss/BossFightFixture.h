@@ -15,6 +15,7 @@
 #include "game/GameDisplayController.h"
 #include "game/RankController.h"
 #include "support/BossFightPlayer.h"
+#include "support/MsUntil.h"
 
 namespace zandrel::testing {
 
@@ -50,12 +51,7 @@ public:
     // Milliseconds until pred first holds after a whole frame; -1 when it
     // does not within maxMs.
     double msUntil(const std::function<bool()>& pred, double maxMs = 10000) {
-        const double start = h.now();
-        while (!pred()) {
-            if (h.now() - start > maxMs) return -1;
-            h.advanceFrames(1);
-        }
-        return h.now() - start;
+        return zandrel::testing::msUntil(h, pred, maxMs);
     }
     double msUntilState(const std::string& wanted, double maxMs = 10000) {
         return msUntil([&] { return state() == wanted; }, maxMs);

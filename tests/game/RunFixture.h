@@ -27,6 +27,7 @@
 #include "support/StoryTaps.h"
 #include "support/TutorialPlayer.h"
 #include "support/LevelEndBoards.h"
+#include "support/MsUntil.h"
 
 namespace zandrel::testing {
 
@@ -133,12 +134,7 @@ public:
     // Milliseconds from now until pred first holds, in whole frames; -1 when
     // it does not within maxMs.
     double msUntil(const std::function<bool()>& pred, double maxMs = 10000) {
-        const double start = h.now();
-        while (!pred()) {
-            if (h.now() - start > maxMs) return -1;
-            h.advanceFrames(1);
-        }
-        return h.now() - start;
+        return zandrel::testing::msUntil(h, pred, maxMs);
     }
     int framesFor(double ms) { return static_cast<int>(std::ceil(ms / kFrameMs - 1e-9)); }
 
