@@ -28,6 +28,7 @@
 #include "support/TutorialPlayer.h"
 #include "support/LevelEndBoards.h"
 #include "support/MsUntil.h"
+#include "support/SelectTurn.h"
 
 namespace zandrel::testing {
 
@@ -63,18 +64,11 @@ public:
     // run prepared for `mode` as the select button and the stage list
     // prepare it, and the select screen taken down.
     void chooseAndPrepare(const std::string& character, const std::string& mode = "Easy") {
-        CharacterController& select = game().characterController();
-        select.characterScreen();
-        h.advanceMs(2000);  // the intro spin settles
-        for (int i = 0; i < 7 && select.returnCharSelected() != character; ++i) {
-            select.onRightBtnClicked();
-            h.advanceMs(600);
-        }
-        ASSERT_EQ(select.returnCharSelected(), character);
-        game().skillsController().setupCharSkill(character);
+        turnSelectTo(h, game(), character);
+        if (::testing::Test::HasFatalFailure()) return;
         run().setupGameDifficulty(mode);
         run().setupGameScreen();
-        select.removeCharacterListeners();
+        game().characterController().removeCharacterListeners();
         game().characterDisplayController().removeCharacterScreen();
     }
     // Prepares an easy run, starts it on floor and waits for its lead-in to
