@@ -4,8 +4,6 @@
 // settings choose (auto) and for --software, with the goals beside them.
 // The program plays sound on SDL's dummy driver and keeps its documents in
 // a temporary folder, so the player's own save is never touched.
-#include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "xvfb/XvfbServer.h"
 
 namespace {
 
@@ -29,50 +27,7 @@ constexpr int kLaunches = 5;
 constexpr const char* kShownLine = "host: first frame shown";
 
 using Clock = std::chrono::steady_clock;
-
-std::vector<char*> argvOf(std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return argv;
-}
-
-// An Xvfb server of our own; its display number comes through a pipe once it
-// is ready.
-struct Xserver {
-    pid_t pid = 0;
-    std::string display;
-
-    bool start() {
-        int ready[2];
-        if (pipe(ready) != 0) return false;
-        std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                      "1280x1024x24", "-nolisten", "tcp"};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argvOf(args).data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        if (rc != 0) {
-            close(ready[0]);
-            return false;
-        }
-        char text[32] = {};
-        const ssize_t n = read(ready[0], text, sizeof text - 1);
-        close(ready[0]);
-        if (n <= 0) return false;
-        display = ":" + std::string(text, static_cast<std::size_t>(n));
-        while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
-        return true;
-    }
-    ~Xserver() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-};
+using zandrel::xvfb::argvOf;
 
 struct Launch {
     bool ok = false;
@@ -85,13 +40,8 @@ Launch launch(const std::vector<std::string>& flags, const std::string& display,
               const std::filesystem::path& dataHome) {
     std::vector<std::string> args{ZANDREL_PROGRAM};
     args.insert(args.end(), flags.begin(), flags.end());
-    std::vector<std::string> env{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome.string()};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0 &&
-            entry.rfind("XDG_DATA_HOME=", 0) != 0)
-            env.push_back(entry);
-    }
+    std::vector<std::string> env = zandrel::xvfb::environmentWith(
+        {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome.string()});
     int out[2];
     if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -132,15 +82,15 @@ Launch launch(const std::vector<std::string>& flags, const std::string& display,
 }  // namespace
 
 int main() {
-    Xserver x;
-    if (!x.start()) {
+    zandrel::xvfb::XvfbServer x;
+    if (!x.start("1280x1024x24")) {
         std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
         return 1;
     }
     const std::filesystem::path dataHome =
         std::filesystem::temp_directory_path() / ("zandrel-startup-bench-" + std::to_string(getpid()));
     std::printf("The desktop program in a 540 x 960 window under Xvfb (%s), sound on SDL's dummy driver\n",
-                x.display.c_str());
+                x.display().c_str());
     std::printf("  %-22s %-34s %s\n", "renderer", "launch to first frame shown", "peak memory over 600 frames");
     struct Row {
         const char* name;
@@ -153,12 +103,12 @@ int main() {
             std::filesystem::remove_all(dataHome);
             std::vector<std::string> flags = row.flags;
             flags.insert(flags.end(), {"--frames", "30"});
-            const Launch l = launch(flags, x.display, dataHome);
+            const Launch l = launch(flags, x.display(), dataHome);
             if (l.ok) starts.push_back(l.startMs);
         }
         std::vector<std::string> flags = row.flags;
         flags.insert(flags.end(), {"--frames", "600"});
-        const Launch long600 = launch(flags, x.display, dataHome);
+        const Launch long600 = launch(flags, x.display(), dataHome);
         if (starts.empty() || !long600.ok) {
             std::printf("  %-22s the program did not run\n", row.name);
             ++failures;

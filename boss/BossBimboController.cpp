@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boss/BossDisplayController.h"
+#include "boss/BossFrontFade.h"
 #include "boss/BossSpriteController.h"
 #include "shell/DisplayController.h"
 #include "shell/Game.h"
@@ -15,8 +16,6 @@
 namespace zandrel {
 namespace {
 
-constexpr double kFrontFadeMs = 300;
-constexpr double kFrontFadeDelayMs = 500;
 constexpr double kHeartRadius = 30;
 // A square of 20 at the arrow's tip, about the arrow's centre.
 const std::vector<engine::Point> kArrowTip{{-10, -40}, {10, -40}, {10, -20}, {-10, -20}};
@@ -58,10 +57,7 @@ void BossBimboController::setupBimboBoss() {
 
 void BossBimboController::animBimboFront(double alpha) {
     scene_.bossSprite = game_.bossDisplayController().displayBossSprite("idle");
-    game_.bossSpriteController().animBossIdleSprites(scene_.bossSprite);
-    auto fade = engine::timed(kFrontFadeMs, kFrontFadeDelayMs);
-    fade.alpha = alpha;
-    tweens_.add(scope_.to(scene_.bossSprite, fade));
+    tweens_.add(fadeBossFront(game_, scope_, scene_.bossSprite, alpha));
 }
 
 void BossBimboController::removeBimboListerners() {

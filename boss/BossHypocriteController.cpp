@@ -5,6 +5,7 @@
 
 #include "boss/BossController.h"
 #include "boss/BossDisplayController.h"
+#include "boss/BossFrontFade.h"
 #include "boss/BossSpriteController.h"
 #include "engine/Sprites.h"
 #include "shell/DisplayController.h"
@@ -15,8 +16,6 @@ namespace zandrel {
 namespace {
 
 constexpr double kArrowStartMs = 500;
-constexpr double kFrontFadeMs = 300;
-constexpr double kFrontFadeDelayMs = 500;
 // The arrow turns at or past the bar's ends.
 constexpr double kArrowBottom = 444;
 constexpr double kArrowTop = 196;
@@ -51,10 +50,7 @@ void BossHypocriteController::setupHypocriteBoss() {
 
 void BossHypocriteController::animHypocriteFront(double alpha) {
     showBoss("idle");
-    game_.bossSpriteController().animBossIdleSprites(scene_.bossSprite);
-    auto fade = engine::timed(kFrontFadeMs, kFrontFadeDelayMs);
-    fade.alpha = alpha;
-    scope_.to(scene_.bossSprite, fade);
+    fadeBossFront(game_, scope_, scene_.bossSprite, alpha);
 }
 
 void BossHypocriteController::removeHypocriteListerners() {

@@ -5,6 +5,7 @@
 
 #include "boss/BossController.h"
 #include "boss/BossDisplayController.h"
+#include "boss/BossFrontFade.h"
 #include "boss/BossSpriteController.h"
 #include "engine/Sprites.h"
 #include "shell/DisplayController.h"
@@ -18,8 +19,6 @@ constexpr double kFirstTryMs = 1000;
 constexpr double kPrizeShownMs = 2000;
 constexpr double kClosedMs = 1000;
 constexpr double kRetryMs = 2000;
-constexpr double kFrontFadeMs = 300;
-constexpr double kFrontFadeDelayMs = 500;
 // Two shells further apart than this are the outer two.
 constexpr double kNeighbourReach = 100;
 // List position 2: the shell over the prize.
@@ -58,10 +57,7 @@ void BossOldBirdController::setupOldBirdBoss() {
 
 void BossOldBirdController::animOldBirdFront(double alpha) {
     showBoss("idle");
-    game_.bossSpriteController().animBossIdleSprites(scene_.bossSprite);
-    auto fade = engine::timed(kFrontFadeMs, kFrontFadeDelayMs);
-    fade.alpha = alpha;
-    scope_.to(scene_.bossSprite, fade);
+    fadeBossFront(game_, scope_, scene_.bossSprite, alpha);
 }
 
 void BossOldBirdController::removeOldBirdListerners() {

@@ -4,6 +4,7 @@
 
 #include "boss/BossController.h"
 #include "boss/BossDisplayController.h"
+#include "boss/BossFrontFade.h"
 #include "boss/BossSpriteController.h"
 #include "game/GameController.h"
 #include "shell/DisplayController.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr double kFlashDelayMs = 1000;
 constexpr double kFlashFadeMs = 300;
 constexpr double kBackFaceDelayMs = 1000;
-constexpr double kFrontFadeMs = 300;
-constexpr double kFrontFadeDelayMs = 500;
 // A sixtieth of a second is 50 ticks, so the window's edges, the target and
 // the shown sixtieths are whole ticks.
 constexpr engine::Ticks kTicksPerSixtieth = engine::kTicksPerMs * 1000 / 60;
@@ -73,10 +72,7 @@ void BossPretenderController::startPretenderGame() {
 void BossPretenderController::animPretenderFront(double alpha) {
     if (!scene_) return;
     scene_->bossSprite = game_.bossDisplayController().displayBossSprite("idle");
-    game_.bossSpriteController().animBossIdleSprites(scene_->bossSprite);
-    auto fade = engine::timed(kFrontFadeMs, kFrontFadeDelayMs);
-    fade.alpha = alpha;
-    frontFade_ = scope_.to(scene_->bossSprite, fade);
+    frontFade_ = fadeBossFront(game_, scope_, scene_->bossSprite, alpha);
 }
 
 // ---- The watch ----

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "boss/BossDisplayController.h"
+#include "boss/BossFrontFade.h"
 #include "boss/BossSpriteController.h"
 #include "shell/DisplayController.h"
 #include "shell/Game.h"
@@ -14,8 +15,6 @@
 namespace zandrel {
 namespace {
 
-constexpr double kFrontFadeMs = 300;
-constexpr double kFrontFadeDelayMs = 500;
 constexpr double kExitWaitMs = 1000;
 // A hand-over cut by a pause comes sooner.
 constexpr double kResumedHandOverMs = 400;
@@ -77,10 +76,7 @@ void BossShadowController::startShadowGame(bool again) {
 
 void BossShadowController::animShadowFront(double alpha) {
     scene_.bossSprite = game_.bossDisplayController().displayBossSprite("idle");
-    game_.bossSpriteController().animBossIdleSprites(scene_.bossSprite);
-    auto fade = engine::timed(kFrontFadeMs, kFrontFadeDelayMs);
-    fade.alpha = alpha;
-    flierTweens_.add(scope_.to(scene_.bossSprite, fade));
+    flierTweens_.add(fadeBossFront(game_, scope_, scene_.bossSprite, alpha));
 }
 
 void BossShadowController::removeAllShadowTransit() {

@@ -228,8 +228,9 @@ void BossTwoFaceController::stopFindClock() {
     scene_->clockHand->setAlpha(0);
 }
 
-// The circle where the item stood, then the boss throws.
-void BossTwoFaceController::timeOut() {
+// The find is over, the item found or not: the clock stops, the circle
+// marks where the item stood and neither area takes a touch.
+void BossTwoFaceController::endFind() {
     stopFindClock();
     scene_->circle->x = scene_->itemHitarea->x;
     scene_->circle->y = scene_->itemHitarea->y;
@@ -237,6 +238,11 @@ void BossTwoFaceController::timeOut() {
     scene_->cross->setAlpha(0);
     scene_->hitarea->isVisible = false;
     scene_->itemHitarea->isVisible = false;
+}
+
+// The circle where the item stood, then the boss throws.
+void BossTwoFaceController::timeOut() {
+    endFind();
     subState_ = "bossDmgPlayer";
     slideBoss(kInY);
     message(std::nullopt);
@@ -248,13 +254,7 @@ void BossTwoFaceController::timeOut() {
 
 void BossTwoFaceController::found() {
     if (!active_ || subState_ != "startFindItemTimer") return;
-    stopFindClock();
-    scene_->circle->x = scene_->itemHitarea->x;
-    scene_->circle->y = scene_->itemHitarea->y;
-    scene_->circle->setAlpha(1);
-    scene_->cross->setAlpha(0);
-    scene_->hitarea->isVisible = false;
-    scene_->itemHitarea->isVisible = false;
+    endFind();
     subState_ = "delayBossBackFace";
     game_.optionsController().playBossSFX("right");
     message(std::nullopt);

@@ -60,6 +60,7 @@ private:
     void inTheDark();
     void findPhase();
     void findClockFrame();
+    void endFind();
     void timeOut();
     void found();
     void miss(double x, double y);

@@ -146,11 +146,7 @@ public:
     // Nothing moves, sounds or stays alive of her game, and the teardown
     // leaves no body or collision listener.
     void expectStill() {
-        const std::vector<double> stood = movers(*this);
-        const int sounds = herSounds();
-        h.advanceMs(10000);
-        EXPECT_EQ(movers(*this), stood);
-        EXPECT_EQ(herSounds(), sounds);
+        expectStillAndSilent([&] { return movers(*this); }, [&] { return herSounds(); });
         EXPECT_FALSE(h.rt().physics().running());
         fightCtl().removeBossLvl();
         EXPECT_EQ(h.live("BossBimboController").total(), 0);

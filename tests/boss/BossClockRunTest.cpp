@@ -47,16 +47,10 @@ TEST_P(ClockBossFromMenu, TheBossFloorsFrontPhaseIsWonByTouchAndTheFightEndsOnTh
     settleTutorials(record());
     game().loadDataController().saveData();
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
-    h.tap(160, 205);  // start
-    h.advanceMs(2000);
-    ASSERT_EQ(atCentre(), "Shadow");
-    tapAt(kSelectBtn);
-    h.tap(160, modeButtonY(0));  // easy
-    h.advanceMs(600);
-    h.tap(277, stageRowY(c.stage) - 2);
+    untilMenuSettled();
+    if (HasFatalFailure()) return;
+    tapShadowEasyStage(c.stage);
+    if (HasFatalFailure()) return;
     const int bossFloor = 3 * c.stage;
     ASSERT_EQ(run().returnRoundCount(), bossFloor - 2);
 

@@ -15,6 +15,7 @@
 #include "game/GameDisplayController.h"
 #include "game/RankController.h"
 #include "support/BossFightPlayer.h"
+#include "support/MsUntil.h"
 
 namespace zandrel::testing {
 
@@ -50,12 +51,7 @@ public:
     // Milliseconds until pred first holds after a whole frame; -1 when it
     // does not within maxMs.
     double msUntil(const std::function<bool()>& pred, double maxMs = 10000) {
-        const double start = h.now();
-        while (!pred()) {
-            if (h.now() - start > maxMs) return -1;
-            h.advanceFrames(1);
-        }
-        return h.now() - start;
+        return zandrel::testing::msUntil(h, pred, maxMs);
     }
     double msUntilState(const std::string& wanted, double maxMs = 10000) {
         return msUntil([&] { return state() == wanted; }, maxMs);
@@ -96,6 +92,17 @@ public:
     }
     bool untilResumed() {
         return h.runUntil([&] { return game().hudController().returnGamePausable(); }, 30 * 3);
+    }
+
+    // After a loss: for ms of the clock, what picture() reads stays as it
+    // was and sounds() counts no new sound.
+    template <class Picture>
+    void expectStillAndSilent(const Picture& picture, const std::function<int()>& sounds, double ms = 10000) {
+        const auto stood = picture();
+        const int heard = sounds();
+        h.advanceMs(ms);
+        EXPECT_EQ(picture(), stood);
+        EXPECT_EQ(sounds(), heard);
     }
 
     // Everything the fight and the boss's module hold.

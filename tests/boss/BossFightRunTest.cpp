@@ -47,9 +47,8 @@ TEST_P(BossFightFromMenu, TheStagesBossIsFoughtThroughHisGameStabbedToDeathAndRa
     settleTutorials(record());
     game().loadDataController().saveData();
     game().start();
-    auto& menu = game().menuController();
-    ASSERT_TRUE(h.runUntil([&] { return menu.mainMenuView() && menu.mainMenuView()->start.exists(); }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.live("DisplayController").tweens == 0; }, 60));
+    untilMenuSettled();
+    if (HasFatalFailure()) return;
     h.tap(160, 205);  // start
     h.advanceMs(2000);
     for (int i = 0; i < 7 && atCentre() != c.character; ++i) {

@@ -23,6 +23,7 @@
 #include "shell/LoadDataController.h"
 #include "support/GameHarness.h"
 #include "support/LevelEndBoards.h"
+#include "support/SelectTurn.h"
 #include "support/TutorialPlayer.h"
 
 namespace zandrel::testing {
@@ -184,16 +185,9 @@ private:
     // Character select turned to the character, unlocked in the record first.
     void choose(const std::string& character) {
         if (character == C().CHAR_NAME1) game().loadDataController().data().STARAWARDS.SHADOW_EASY.S4 = 1;
-        CharacterController& select = game().characterController();
-        select.characterScreen();
-        h.advanceMs(2000);  // the intro spin settles
-        for (int i = 0; i < 7 && select.returnCharSelected() != character; ++i) {
-            select.onRightBtnClicked();
-            h.advanceMs(600);
-        }
-        ASSERT_EQ(select.returnCharSelected(), character);
-        game().skillsController().setupCharSkill(character);
-        select.removeCharacterListeners();
+        turnSelectTo(h, game(), character);
+        if (::testing::Test::HasFatalFailure()) return;
+        game().characterController().removeCharacterListeners();
         game().characterDisplayController().removeCharacterScreen();
     }
 };

@@ -161,12 +161,7 @@ TEST_P(ShadowLoss, LeavesNothingMovingSoundingOrAlive) {
     game().hudController().adjustStamina(-C().HUD_TOTAL_STAMINA, true);
     ASSERT_EQ(run().floorHold().phase(), FloorHold::Phase::Lost);
     EXPECT_FALSE(shadow().returnActive());
-    const std::vector<double> stood = fliers(*this);
-    const int sounds = plays("sfx/shadowBoss");
-
-    h.advanceMs(10000);
-    EXPECT_EQ(fliers(*this), stood);
-    EXPECT_EQ(plays("sfx/shadowBoss"), sounds);
+    expectStillAndSilent([&] { return fliers(*this); }, [&] { return plays("sfx/shadowBoss"); });
     EXPECT_EQ(sounding("sfx/shadowBossMove") + sounding("sfx/shadowBossBomb"), 0);
     fightCtl().removeBossLvl();
     EXPECT_EQ(h.live("BossShadowController").total(), 0);

@@ -27,6 +27,8 @@
 #include "support/StoryTaps.h"
 #include "support/TutorialPlayer.h"
 #include "support/LevelEndBoards.h"
+#include "support/MsUntil.h"
+#include "support/SelectTurn.h"
 
 namespace zandrel::testing {
 
@@ -62,18 +64,11 @@ public:
     // run prepared for `mode` as the select button and the stage list
     // prepare it, and the select screen taken down.
     void chooseAndPrepare(const std::string& character, const std::string& mode = "Easy") {
-        CharacterController& select = game().characterController();
-        select.characterScreen();
-        h.advanceMs(2000);  // the intro spin settles
-        for (int i = 0; i < 7 && select.returnCharSelected() != character; ++i) {
-            select.onRightBtnClicked();
-            h.advanceMs(600);
-        }
-        ASSERT_EQ(select.returnCharSelected(), character);
-        game().skillsController().setupCharSkill(character);
+        turnSelectTo(h, game(), character);
+        if (::testing::Test::HasFatalFailure()) return;
         run().setupGameDifficulty(mode);
         run().setupGameScreen();
-        select.removeCharacterListeners();
+        game().characterController().removeCharacterListeners();
         game().characterDisplayController().removeCharacterScreen();
     }
     // Prepares an easy run, starts it on floor and waits for its lead-in to
@@ -133,12 +128,7 @@ public:
     // Milliseconds from now until pred first holds, in whole frames; -1 when
     // it does not within maxMs.
     double msUntil(const std::function<bool()>& pred, double maxMs = 10000) {
-        const double start = h.now();
-        while (!pred()) {
-            if (h.now() - start > maxMs) return -1;
-            h.advanceFrames(1);
-        }
-        return h.now() - start;
+        return zandrel::testing::msUntil(h, pred, maxMs);
     }
     int framesFor(double ms) { return static_cast<int>(std::ceil(ms / kFrameMs - 1e-9)); }
 

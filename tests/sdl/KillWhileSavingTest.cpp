@@ -28,64 +28,19 @@
 #include "engine/Files.h"
 #include "shell/PlayerData.h"
 #include "shell/PlayerDataLines.h"
-
-extern char** environ;
+#include "xvfb/XvfbServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using zandrel::xvfb::argvOf;
 
 constexpr int kKills = 20;
 constexpr double kMaxVolume = 200;  // the game's volume scale
 // The moment of a kill after the temporary appears: the save's sync and
 // rename come after the first frame is shown, a few milliseconds later.
 constexpr int kLatestKillMicros = 4000;
-
-std::vector<char*> argvOf(std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return argv;
-}
-
-// An Xvfb server of its own; its display number comes through a pipe once
-// it is ready.
-struct Xserver {
-    pid_t pid = 0;
-    std::string display;
-
-    bool start() {
-        int ready[2];
-        if (pipe(ready) != 0) return false;
-        std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                      "640x480x24", "-nolisten", "tcp"};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argvOf(args).data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        if (rc != 0) {
-            close(ready[0]);
-            pid = 0;
-            return false;
-        }
-        char text[32] = {};
-        const ssize_t n = read(ready[0], text, sizeof text - 1);
-        close(ready[0]);
-        if (n <= 0) return false;
-        display = ":" + std::string(text, static_cast<std::size_t>(n));
-        while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
-        return true;
-    }
-    ~Xserver() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-};
 
 std::string bytesOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -95,7 +50,7 @@ std::string bytesOf(const fs::path& path) {
 class KillWhileSaving : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(x_.start()) << "Xvfb did not start";
+        ASSERT_TRUE(x_.start("640x480x24")) << "Xvfb did not start";
         home_ = engine::sdl::test::freshDir("kill-while-saving");
         docs_ = home_ / "Zandrel" / "Slyvane";  // SDL's per-user folder under XDG_DATA_HOME
         fs::create_directories(docs_);
@@ -106,14 +61,9 @@ protected:
     pid_t launch(int frames) {
         std::vector<std::string> args{ZANDREL_PROGRAM, "--software", "--window", "160x240", "--frames",
                                       std::to_string(frames)};
-        std::vector<std::string> env{"DISPLAY=" + x_.display, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home_.string(),
-                                     "LSAN_OPTIONS=suppressions=" ZANDREL_LSAN_SUPPRESSIONS};
-        for (char** e = environ; *e; ++e) {
-            const std::string entry(*e);
-            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0 &&
-                entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("LSAN_OPTIONS=", 0) != 0)
-                env.push_back(entry);
-        }
+        std::vector<std::string> env = zandrel::xvfb::environmentWith(
+            {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home_.string(),
+             "LSAN_OPTIONS=suppressions=" ZANDREL_LSAN_SUPPRESSIONS});
         const std::string log = (home_ / "run.log").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -156,7 +106,7 @@ protected:
 
     std::string runLog() { return bytesOf(home_ / "run.log"); }
 
-    Xserver x_;
+    zandrel::xvfb::XvfbServer x_;
     fs::path home_;
     fs::path docs_;
 };

@@ -4,6 +4,7 @@
 // purpose, the stop comes two thirds of a second after the start.
 #include <string>
 
+#include "FrontPhaseWait.h"
 #include "ScreenLook.h"
 #include "support/BossFrontMoves.h"
 
@@ -28,14 +29,7 @@ bool judged(engine::Runtime& rt) { return pictureOf(rt, "bossMsg").rfind("preten
 
 bool playPretenderTry(Game&, BossHands& hands, bool win, int maxFrames) {
     engine::Runtime& rt = hands.rt;
-    int frames = 0;
-    auto waitFor = [&](auto&& seen) {
-        while (!seen()) {
-            if (frames++ >= maxFrames || !inFrontPhase(rt)) return false;
-            hands.frame();
-        }
-        return true;
-    };
+    FrontPhaseWait waitFor(hands, maxFrames);
     if (!waitFor([&] { return asksFor(rt, "pretenderMsg1.png"); })) return false;
     hands.tap(kScreenMiddle);
     if (!waitFor([&] { return asksFor(rt, "pretenderMsg2.png"); })) return false;

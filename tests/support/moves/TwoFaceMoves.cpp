@@ -3,6 +3,7 @@
 // tapped where it stood. Lost on purpose, the find clock is left to run out.
 #include <string>
 
+#include "FrontPhaseWait.h"
 #include "ScreenLook.h"
 #include "support/BossFrontMoves.h"
 
@@ -31,14 +32,7 @@ bool circled(engine::Runtime& rt) {
 
 bool playTwoFaceTry(Game&, BossHands& hands, bool win, int maxFrames) {
     engine::Runtime& rt = hands.rt;
-    int frames = 0;
-    auto waitFor = [&](auto&& seen) {
-        while (!seen()) {
-            if (frames++ >= maxFrames || !inFrontPhase(rt)) return false;
-            hands.frame();
-        }
-        return true;
-    };
+    FrontPhaseWait waitFor(hands, maxFrames);
     if (!waitFor([&] { return asksToFind(rt); })) return false;
     if (win) hands.tap(middleOf(missingItem(rt)));
     // The circle marks the item's place, found or not.
