@@ -46,17 +46,11 @@ protected:
     // and with the tutorials and cards seen, so nothing stands between the
     // floors.
     void beforeStart() override {
-        zandrel::LoadDataController& data = game_->loadDataController();
-        data.loadDataFile();
-        zandrel::PlayerData& record = data.data();
-        if (std::string(GetParam().character) == "Old Bird") record.STARAWARDS.SHADOW_EASY.S4 = 1;  // unlocked
-        stars(record).stage(GetParam().stage - 1) = 1;
-        record.KILLTROPHY = 5;
-        record.FLAGTUT = 3;
-        record.FLAGTUTCOMBOSKILL = 1;
-        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
-        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-        data.saveData();
+        saveRecordWithTutorialsSeen([this](zandrel::PlayerData& record) {
+            if (std::string(GetParam().character) == "Old Bird") record.STARAWARDS.SHADOW_EASY.S4 = 1;  // unlocked
+            stars(record).stage(GetParam().stage - 1) = 1;
+            record.KILLTROPHY = 5;
+        });
     }
     zandrel::GameController& run() { return game_->gameController(); }
 };

@@ -29,17 +29,11 @@ protected:
     // Stages 3 and 4 open; past the first plaque and with the tutorials and
     // cards seen, so nothing stands between the floors.
     void beforeStart() override {
-        zandrel::LoadDataController& data = game_->loadDataController();
-        data.loadDataFile();
-        zandrel::PlayerData& record = data.data();
-        record.STARAWARDS.SHADOW_EASY.S1 = record.STARAWARDS.SHADOW_EASY.S2 = record.STARAWARDS.SHADOW_EASY.S3 = 1;
-        record.CHARLOCKSTATE.OLDBIRD = 1;
-        record.KILLTROPHY = 5;
-        record.FLAGTUT = 3;
-        record.FLAGTUTCOMBOSKILL = 1;
-        record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
-        record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-        data.saveData();
+        saveRecordWithTutorialsSeen([](zandrel::PlayerData& record) {
+            record.STARAWARDS.SHADOW_EASY.S1 = record.STARAWARDS.SHADOW_EASY.S2 = record.STARAWARDS.SHADOW_EASY.S3 = 1;
+            record.CHARLOCKSTATE.OLDBIRD = 1;
+            record.KILLTROPHY = 5;
+        });
     }
     zandrel::GameController& run() { return game_->gameController(); }
     int stars(int stage) {

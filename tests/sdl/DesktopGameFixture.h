@@ -101,8 +101,9 @@ protected:
     }
 
     // Saves a record that has seen every tutorial and card, for a
-    // beforeStart() whose test is about something else.
-    void saveRecordWithTutorialsSeen() {
+    // beforeStart() whose test is about something else; `more` sets what
+    // else the test needs of the record before it is saved.
+    void saveRecordWithTutorialsSeen(const std::function<void(zandrel::PlayerData&)>& more = {}) {
         zandrel::LoadDataController& data = game_->loadDataController();
         data.loadDataFile();
         zandrel::PlayerData& record = data.data();
@@ -110,6 +111,7 @@ protected:
         record.FLAGTUTCOMBOSKILL = 1;
         record.FLAGCLANTUT = {1, 1, 1, 1, 1, 1, 1};
         record.FLAGBOSSTUT = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        if (more) more(record);
         data.saveData();
     }
     // Waits for the main menu to be built and settled.
